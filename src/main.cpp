@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "shell/gui/Startup.h"
+#include "support/gui/QtReporter.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kujimate::QtReporter reporter;
+    kujimate::SetReporter(&reporter);
+    int rc = kujimate::Main();
+    kujimate::SetReporter(nullptr);
+    return rc;
+}
