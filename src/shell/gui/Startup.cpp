@@ -115,6 +115,7 @@ int Main(QtReporter& reporter) {
     if (!main) return 1;
     // Boxes and the progress dialog open over the window, never behind it.
     reporter.SetOwner(main.get());
+    main->StartUp(QCoreApplication::arguments().mid(1));
     const int rc = QApplication::exec();
     reporter.SetOwner(nullptr);
     return rc;
