@@ -2,6 +2,9 @@
 // platform: what the window does for each user action, without the event loop's painting.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include "BenchWindow.h"
 
 using namespace kujimate;
@@ -25,7 +28,7 @@ BENCHMARK(ShowSingleTab)->Unit(benchmark::kMillisecond);
 void SetSingleFirstPage(benchmark::State& state) {
     frmMain& w = Window();
     w.SelectTab(1);
-    const std::vector<int32_t> list = w.Singles();
+    const std::vector<int32_t>& list = w.Singles();  // the tab reads it where it lies
     for (auto _ : state) {
         w.TSingle().SetSingle(static_cast<int32_t>(list.size()), list);
         w.TSingle().MovePage(0);
@@ -55,6 +58,24 @@ void MarkPress(benchmark::State& state) {
     }
 }
 BENCHMARK(MarkPress)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of a sort of the whole list, the Single tab taking the list again each time.
+void UndoRedoSort(benchmark::State& state) {
+    frmMain& w = Window();
+    w.SelectTab(1);
+    QMenu* sort = w.findChild<QMenu*>(QStringLiteral("mnuEdit_Sort"));
+    sort->actions()[4]->trigger();  // home wins
+    QAction* step = w.Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Redo" : "mnuEdit_Undo"));
+    QAction* back = w.Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Undo" : "mnuEdit_Redo"));
+    if (state.range(0)) back->trigger();
+    for (auto _ : state) {
+        step->trigger();
+        state.PauseTiming();
+        back->trigger();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UndoRedoSort)->ArgName("redo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Selection(benchmark::State& state) {
     frmMain& w = Window();

@@ -2,10 +2,12 @@
 // FILE (written first when missing, and kept), so another reader can be timed on the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "BenchLists.h"
+#include "shell/clsTDocument.h"
 #include "singles/clsTFileCSV.h"
 
 using namespace kujimate;
@@ -50,5 +52,32 @@ void CsvSave(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(CsvSave)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The document's history: a mark press with its step, and undo and redo of a sort.
+void DocumentMarkPress(benchmark::State& state) {
+    clsTDocument doc;
+    doc.Load(bench::RandomSingles(bench::Million), "");
+    int32_t i = 0;
+    for (auto _ : state) {
+        doc.ChangeValue(i, (doc.Singles()[static_cast<size_t>(i)] + 1) % SingleSpace);
+        i = (i + 7919) % bench::Million;
+    }
+    state.counters["history_MiB"] = static_cast<double>(doc.HistoryBytes()) / (1 << 20);
+}
+BENCHMARK(DocumentMarkPress)->Unit(benchmark::kMicrosecond);
+
+void DocumentUndoRedoSort(benchmark::State& state) {
+    clsTDocument doc;
+    doc.Load(bench::RandomSingles(bench::Million), "");
+    doc.Reorder([](std::vector<int32_t>& l) {
+        std::sort(l.begin(), l.end());
+        return true;
+    });
+    for (auto _ : state) {
+        doc.Undo();
+        doc.Redo();
+    }
+}
+BENCHMARK(DocumentUndoRedoSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,7 @@ if [ "${1:-}" = "--remove" ]; then
   exit 0
 fi
 mkdir -p "$apps"
-sed "s|^Exec=kujimate\$|Exec=\"$here/kujimate\"|" "$here/$id.desktop" > "$apps/$id.desktop"
+sed "s|^Exec=kujimate %f\$|Exec=\"$here/kujimate\" %f|" "$here/$id.desktop" > "$apps/$id.desktop"
 for dir in "$here"/icons/hicolor/*/apps; do
   size="$(basename "$(dirname "$dir")")"
   mkdir -p "$icons/$size/apps"

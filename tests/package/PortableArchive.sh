@@ -24,7 +24,7 @@ expected="$(printf '1:10210210210\r\n2:22222222222\r')"
 
 XDG_DATA_HOME="$work/home" "$folder/install-desktop-entry.sh" >/dev/null
 entry="$work/home/applications/jp.kasumiworks.kujimate.desktop"
-grep -q "^Exec=\"$folder/kujimate\"$" "$entry" || { echo "entry does not start this folder's program"; exit 1; }
+grep -q "^Exec=\"$folder/kujimate\" %f$" "$entry" || { echo "entry does not start this folder's program"; exit 1; }
 desktop-file-validate "$entry"
 [ -f "$work/home/icons/hicolor/256x256/apps/jp.kasumiworks.kujimate.png" ] || { echo "icon not installed"; exit 1; }
 echo "archive ok: $(basename "$archive")"
