@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kujimate::QtReporter reporter;
     kujimate::SetReporter(&reporter);
-    int rc = kujimate::Main();
+    int rc = kujimate::Main(reporter);
     kujimate::SetReporter(nullptr);
     return rc;
 }

@@ -33,7 +33,7 @@ std::string clsTResultGrade::Text(int col, int row) const {
 }
 
 bool clsTResultGrade::Blue(int row) const {
-    const long m = clsToto().GetMaxGrade(kaisaikai_);
+    const long m = MaxGrade;
     return row >= 2 && row <= m + 1 && row <= 5;
 }
 

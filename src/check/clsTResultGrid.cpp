@@ -34,7 +34,7 @@ void clsTResultGrid::SetValue(int lngNo, const std::array<uint8_t, 12>& bytValue
     }
     const uint8_t grade = bytValue[11];
     col[11].text = std::to_string(grade);
-    col[11].back = grade <= clsToto().GetMaxGrade(lngKaisaikai) ? ResultBack::Green : ResultBack::White;
+    col[11].back = grade <= MaxGrade ? ResultBack::Green : ResultBack::White;
 }
 
 std::string clsTResultGrid::Text(int col, int row) const {

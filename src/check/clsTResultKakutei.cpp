@@ -73,7 +73,7 @@ std::string clsTResultKakutei::Text(int col, int row) const {
 
 bool clsTResultKakutei::Blue(int col, int row) const {
     if (col < 5 || col > Cols || row < 1 || row > Rows) return false;
-    const long m = clsToto().GetMaxGrade(record_.DrawNo);
+    const long m = MaxGrade;
     return !(row >= 2 && row <= GradeCount + 1 && row - 1 > m);
 }
 

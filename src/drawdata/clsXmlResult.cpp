@@ -22,7 +22,7 @@ std::string clsXmlResult::GetFileName(int32_t Kaisai, const std::string& Kumi) c
 
 std::string clsXmlResult::GetXmlString() const {
     const ResultRecord& r = record_;
-    const int grades = static_cast<int>(clsToto().GetMaxGrade(r.DrawNo));
+    const int grades = static_cast<int>(MaxGrade);
     std::vector<std::string> l;
     l.push_back("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>");
     l.push_back("<?xml-stylesheet type=\"text/xsl\" href=\"big1000_result.xsl\"?>");

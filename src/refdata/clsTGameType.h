@@ -16,10 +16,7 @@ private:
     std::array<std::string, 4> texts_{"J1", "J2", "ナビスコカップ", "天皇杯"};
 };
 
-// Lottery constants, one instance shared by the program.
-class clsToto {
-public:
-    long GetMaxGrade(long lngKaisaikai) const { return 4; }
-};
+// The number of prize grades of every BIG1000 draw.
+inline constexpr long MaxGrade = 4;
 
 }  // namespace kujimate

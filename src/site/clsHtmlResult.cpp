@@ -103,7 +103,7 @@ PageReading<ResultRecord> ReadResultPage(std::vector<std::string> lines, const s
             }
             if (!summaryDone) {
                 if (line.find("円") != std::string::npos && line.find("100円BIG") == std::string::npos) {
-                    const long grades = std::min<long>(clsToto().GetMaxGrade(rec.DrawNo), GradeCount);
+                    const long grades = std::min<long>(MaxGrade, GradeCount);
                     for (int g = 1; g <= grades; ++g) {
                         rec.Prize[g] = currency(i);
                         rec.Winners[g] = currency(i + 1);

@@ -32,9 +32,9 @@ void StderrReporter::Message(const std::string& text, MsgIcon, const std::string
 
 bool StderrReporter::Question(const std::string&, const std::string&) { return false; }
 
-RecordingReporter::RecordingReporter() { SetReporter(this); }
+RecordingReporter::RecordingReporter() : previous_(&Report()) { SetReporter(this); }
 RecordingReporter::~RecordingReporter() {
-    if (&Report() == this) SetReporter(nullptr);
+    if (&Report() == this) SetReporter(previous_);
 }
 
 void RecordingReporter::Message(const std::string& text, MsgIcon icon, const std::string& caption) {

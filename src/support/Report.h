@@ -104,7 +104,7 @@ public:
     };
 
     RecordingReporter();   // installs itself
-    ~RecordingReporter() override;  // restores the default
+    ~RecordingReporter() override;  // restores the reporter it replaced, as QuietReports does
 
     void Message(const std::string& text, MsgIcon icon, const std::string& caption) override;
     bool Question(const std::string& text, const std::string& caption) override;
@@ -128,6 +128,9 @@ public:
     std::vector<Entry> Messages() const;
     int Count(Kind k) const;
     void Clear() { entries.clear(); }
+
+private:
+    Reporter* previous_;
 };
 
 }  // namespace kujimate

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "analysis/clsTSingleList.h"
 #include "views/gui/CountGridView.h"
@@ -346,4 +348,81 @@ TEST_F(SingleTabGuiTest, ShortcutsAreShownAndActByTheTabRule) {
     EXPECT_EQ(ReadBytes(users / "keys.csv"), CsvLine("00000000000") + CsvLine("22222222222"));
     key(Qt::Key_3);
     EXPECT_EQ(w->CurrentTab(), 2);
+}
+
+TEST_F(SingleTabGuiTest, TheCardAreaWorksByKeyboardAndSaysWhatIsSelectedAndMarked) {
+    Open("KMATE-812.csv", std::vector<std::string>(12, "00000000000"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget* cards = Cards();
+    clsTSingleDraw& draw = Tab().Draw();
+    EXPECT_TRUE(cards->focusPolicy() & Qt::TabFocus);
+    cards->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(cards->hasFocus());
+    EXPECT_EQ(static_cast<clsPictureBox*>(cards)->Snapshot().pixelColor(1, 1), cards->palette().color(QPalette::Highlight));
+    EXPECT_TRUE(draw.Mark(0, 1, 0)->HasCursor());
+
+    // Moving the cursor repaints the mark it leaves and the one it enters, nothing else.
+    QApplication::processEvents();
+    struct PaintCount : QObject {
+        std::set<QObject*> painted;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted.insert(o);
+            return false;
+        }
+    } paints;
+    for (QObject* m : cards->findChildren<CardMark*>()) m->installEventFilter(&paints);
+    QTest::keyClick(cards, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(paints.painted, (std::set<QObject*>{draw.Mark(0, 1, 0), draw.Mark(0, 0, 0)}));
+    for (QObject* m : cards->findChildren<CardMark*>()) m->removeEventFilter(&paints);
+
+    struct Step {
+        Qt::Key key;
+        int slot, row, pos;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, 0, 0, 2}, {Qt::Key_Right, 1, 0, 0}, {Qt::Key_Left, 0, 0, 2}, {Qt::Key_Left, 0, 0, 1},
+        {Qt::Key_Up, 0, -1, 1},   {Qt::Key_Up, 0, -1, 1},   {Qt::Key_Left, 0, -1, 1}, {Qt::Key_Right, 1, -1, 1},
+        {Qt::Key_Down, 1, 0, 1},  {Qt::Key_Right, 1, 0, 2}, {Qt::Key_Down, 1, 1, 2},  {Qt::Key_Up, 1, 0, 2},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(cards, s.key);
+        EXPECT_EQ(std::make_tuple(draw.CursorSlot(), draw.CursorRow(), draw.CursorPosition()),
+                  std::make_tuple(s.slot, s.row, s.pos))
+            << "after key " << s.key;
+    }
+    // Card 2, match 1, mark 2: Space presses it as the mouse does.
+    QTest::keyClick(cards, Qt::Key_Space);
+    EXPECT_EQ(w->Singles()[1], DigitsToSingle("20000000000"));
+    QAccessibleInterface* two = MarkNamed(cards, "2 第1試合 2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(two->state().checked);
+    EXPECT_TRUE(two->state().focused);
+    EXPECT_FALSE(MarkNamed(cards, "2 第1試合 0")->state().checked);
+    EXPECT_FALSE(MarkNamed(cards, "2 第1試合 0")->state().focused);
+    QTest::keyClick(cards, Qt::Key_Left);
+    QTest::keyClick(cards, Qt::Key_Return);
+    EXPECT_EQ(w->Singles()[1], 0);
+
+    // Space on a number selects its single; Delete takes it, the question answered Yes.
+    QAccessibleInterface* number = QAccessible::queryAccessibleInterface(draw.NumberLabel(1));
+    EXPECT_FALSE(number->state().selected);
+    QTest::keyClick(cards, Qt::Key_Up);
+    EXPECT_TRUE(number->state().focused);
+    QTest::keyClick(cards, Qt::Key_Space);
+    EXPECT_TRUE(w->TSingle().Selected(1));
+    EXPECT_TRUE(number->state().selectable && number->state().selected);
+    rec.answers = {true};
+    QTest::keyClick(cards, Qt::Key_Delete);
+    EXPECT_EQ(w->Singles().size(), 11u);
+
+    QTest::keyClick(cards, Qt::Key_PageDown);
+    EXPECT_EQ(Tab().lblPage()->text(), "2／2");
+    QTest::keyClick(cards, Qt::Key_PageUp);
+    EXPECT_EQ(Tab().lblPage()->text(), "1／2");
+    w->TSingle().SetAllSelect(false);
+    cards->clearFocus();
+    EXPECT_FALSE(draw.Mark(1, 0, 0)->HasCursor());
+    EXPECT_NE(static_cast<clsPictureBox*>(cards)->Snapshot().pixelColor(1, 1), cards->palette().color(QPalette::Highlight));
 }

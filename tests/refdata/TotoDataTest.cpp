@@ -22,9 +22,7 @@ TEST(GameTypes, LookUpCompetitionNamesIgnoringCase) {
     EXPECT_EQ(g.GetNo(""), 0);
     EXPECT_FALSE(g.Exists("J3"));
     EXPECT_EQ(g.Text(3), "ナビスコカップ");
-    clsToto toto;
-    EXPECT_EQ(toto.GetMaxGrade(1), 4);
-    EXPECT_EQ(toto.GetMaxGrade(9999), 4);
+    EXPECT_EQ(MaxGrade, 4);
 }
 
 class TotoDataTest : public ::testing::Test {

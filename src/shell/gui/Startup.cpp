@@ -11,10 +11,10 @@
 #include <QThread>
 #include <QUrl>
 
-#include "refdata/clsTGameType.h"
 #include "shell/basMain.h"
 #include "shell/clsShell.h"
 #include "shell/gui/Pictures.h"
+#include "shell/gui/QtReporter.h"
 #include "shell/gui/frmLoad.h"
 #include "site/OfficialPageParsers.h"
 #include "shell/gui/frmMain.h"
@@ -26,7 +26,6 @@
 namespace kujimate {
 
 namespace {
-std::unique_ptr<clsToto> g_toto;
 std::unique_ptr<frmWinInet> g_winInet;
 
 bool OpenWithDesktop(const ShellRequest& r, const bool& abortFlag) {
@@ -53,11 +52,6 @@ bool OpenWithDesktop(const ShellRequest& r, const bool& abortFlag) {
     return true;
 }
 }  // namespace
-
-clsToto& SharedToto() {
-    if (!g_toto) g_toto = std::make_unique<clsToto>();
-    return *g_toto;
-}
 
 namespace {
 void LoadQtTranslation() {
@@ -103,7 +97,6 @@ std::unique_ptr<frmMain> StartMain() {
         return nullptr;
     }
     LoadBigSettings();
-    SharedToto();
     frmLoad splash;
     splash.show();
     splash.repaint();
@@ -116,12 +109,16 @@ std::unique_ptr<frmMain> StartMain() {
     return main;
 }
 
-int Main() {
+int Main(QtReporter& reporter) {
     SetUpApplication();
     std::unique_ptr<frmMain> main = StartMain();
     if (!main) return 1;
+    // Boxes and the progress dialog open over the window, never behind it.
+    reporter.SetOwner(main.get());
     main->StartUp(QCoreApplication::arguments().mid(1));
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    reporter.SetOwner(nullptr);
+    return rc;
 }
 
 }  // namespace kujimate

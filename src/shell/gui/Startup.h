@@ -1,16 +1,12 @@
 #pragma once
-// Start-up of the window program: checks, URL settings, the shared constants, the splash
+// Start-up of the window program: checks, URL settings, the splash
 // and the main window.
 #include <memory>
 
 namespace kujimate {
 
 class frmMain;
-class clsToto;
 class QtReporter;
-
-// The lottery constants, shared from start-up until the end of the program.
-clsToto& SharedToto();
 
 // Sets up the application-wide look (font) and the desktop opener.
 void SetUpApplication();
@@ -19,7 +15,8 @@ void SetUpApplication();
 // message has been shown).
 std::unique_ptr<frmMain> StartMain();
 
-// Main: start-up, then the event loop; the exit code of the program.
-int Main();
+// Main: start-up, then the event loop with the main window owning what reporter shows; the
+// exit code of the program.
+int Main(QtReporter& reporter);
 
 }  // namespace kujimate

@@ -16,6 +16,20 @@ public:
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name;
     }
+    // A label that can be selected (a card's number) carries the "Selected" property.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QVariant selected = widget()->property("Selected");
+        if (selected.isValid()) {
+            s.selectable = true;
+            s.selected = selected.toBool();
+        }
+        if (widget()->property("CursorFocus").toBool()) {
+            s.focusable = true;
+            s.focused = true;
+        }
+        return s;
+    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         if (name == pressAction() && widget()->isEnabled()) emit static_cast<clsClickLabel*>(widget())->Clicked();

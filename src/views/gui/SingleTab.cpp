@@ -140,6 +140,11 @@ void SingleTab::Initialize(clsTSingle* presenter) {
     connect(draw_, &clsTSingleDraw::MouseDown, this, [this](int slot, int code, int match, int button) {
         if (!blocked_) presenter_->MouseDown(slot, code, match, button);
     });
+    connect(draw_, &clsTSingleDraw::PageKey, this, [this](int step) {
+        if (blocked_) return;
+        if (step < 0) presenter_->MovePrevious();
+        else presenter_->MoveNext();
+    });
     connect(count_, &CountGridView::Click, this, [this](int, int, int column, int row) {
         if (!blocked_) presenter_->CountClick(column, row);
     });

@@ -1,9 +1,11 @@
 #include "views/gui/clsTSingleDraw.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -30,6 +32,15 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<CardMark*>(widget())->AccessibleText() : QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        auto* m = static_cast<CardMark*>(widget());
+        s.checkable = true;
+        s.checked = m->Checked();
+        s.focusable = true;
+        s.focused = m->HasCursor() && m->parentWidget() && m->parentWidget()->hasFocus();
+        return s;
+    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         auto* m = static_cast<CardMark*>(widget());
@@ -51,9 +62,22 @@ CardMark::CardMark(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CardMark::SetPicture(const QPixmap* picture) {
+void CardMark::SetPicture(const QPixmap* picture, bool checked) {
+    if (checked_ != checked) {
+        checked_ = checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent ev(this, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
     if (picture_ == picture) return;
     picture_ = picture;
+    update();
+}
+
+void CardMark::SetCursor(bool on) {
+    if (cursor_ == on) return;
+    cursor_ = on;
     update();
 }
 
@@ -71,6 +95,10 @@ void CardMark::paintEvent(QPaintEvent*) {
     if (!picture_) return;
     QPainter p(this);
     p.drawPixmap(0, 0, *picture_);
+    if (cursor_) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void CardMark::mousePressEvent(QMouseEvent* e) {
@@ -131,6 +159,9 @@ void clsTSingleDraw::Initialize(clsPictureBox* area) {
             }
     }
     for (auto& s : drawn_) s.fill(NoCode);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setAccessibleName(QStringLiteral("シングル"));
+    area->installEventFilter(this);
     area->resize(SxFloor(SlotWidth * Slots + 2), GetSy(23) + 11 * h + 11);
     DrawArea();
     for (clsClickLabel* l : labels_) l->raise();
@@ -150,8 +181,10 @@ void clsTSingleDraw::DrawArea() {
     for (int s = 1; s < Slots; ++s) p.drawLine(SxFloor(SlotWidth * s), 0, SxFloor(SlotWidth * s), ht - 1);
     for (int k : {3, 6, 9}) p.drawLine(0, numberRow_ + k * h + k, w - 1, numberRow_ + k * h + k);
     p.fillRect(0, numberRow_, w, 2, LineColor);
-    // The frame: 3 pixels wide, centred on the rectangle from (0, 0) to (width - 1, height - 1).
-    p.setPen(QPen(LineColor, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // The frame: 3 pixels wide, centred on the rectangle from (0, 0) to (width - 1, height - 1);
+    // it takes the focus colour while the keyboard works the cards.
+    const QColor frame = area_->hasFocus() ? area_->palette().color(QPalette::Highlight) : LineColor;
+    p.setPen(QPen(frame, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(0, 0, w - 1, ht - 1);
     p.end();
     area_->update();
@@ -174,6 +207,14 @@ void clsTSingleDraw::SetNo(int slot, int32_t lngValue, bool blnSelect) {
         l->setPalette(pal);
     }
     l->setAccessibleDescription(blnSelect ? QStringLiteral("選択") : QString());
+    const QVariant was = l->property("Selected");
+    if (!was.isValid() || was.toBool() != blnSelect) {
+        l->setProperty("Selected", blnSelect);
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent ev(l, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
 }
 
 void clsTSingleDraw::SetMark(int slot, int32_t lngValue) {
@@ -188,12 +229,91 @@ void clsTSingleDraw::SetMark(int slot, int32_t lngValue) {
         if (now == drawn[static_cast<size_t>(k)]) continue;
         const uint8_t old = drawn[static_cast<size_t>(k)];
         if (old != NoCode)
-            marks_[static_cast<size_t>(slot)][old][static_cast<size_t>(k)]->SetPicture(&images_[old][0]);
+            marks_[static_cast<size_t>(slot)][old][static_cast<size_t>(k)]->SetPicture(&images_[old][0], false);
         if (now != NoCode)
-            marks_[static_cast<size_t>(slot)][now][static_cast<size_t>(k)]->SetPicture(&images_[now][1]);
+            marks_[static_cast<size_t>(slot)][now][static_cast<size_t>(k)]->SetPicture(&images_[now][1], true);
         drawn[static_cast<size_t>(k)] = now;
         ++lastChanges_;
     }
+}
+
+QWidget* clsTSingleDraw::CursorWidget() const {
+    const auto slot = static_cast<size_t>(cursorSlot_);
+    if (cursorRow_ < 0) return labels_[slot];
+    return marks_[slot][static_cast<size_t>(Position(cursorPos_))][static_cast<size_t>(cursorRow_)];
+}
+
+void clsTSingleDraw::ShowCursor(bool on) {
+    QWidget* w = CursorWidget();
+    if (!w) return;
+    if (cursorRow_ < 0) {
+        auto* label = static_cast<QLabel*>(w);
+        label->setProperty("CursorFocus", on);
+        label->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    } else {
+        static_cast<CardMark*>(w)->SetCursor(on);
+    }
+    if (on && area_ && area_->hasFocus()) {
+        QAccessibleEvent ev(w, QAccessible::Focus);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+// Only the cursor's old and new places are redrawn.
+void clsTSingleDraw::MoveCursor(int slot, int row, int pos) {
+    slot = std::clamp(slot, 0, Slots - 1);
+    row = std::clamp(row, -1, Matches - 1);
+    pos = std::clamp(pos, 0, 2);
+    if (slot == cursorSlot_ && row == cursorRow_ && pos == cursorPos_) return;
+    ShowCursor(false);
+    cursorSlot_ = slot;
+    cursorRow_ = row;
+    cursorPos_ = pos;
+    ShowCursor(true);
+}
+
+bool clsTSingleDraw::KeyPress(int key) {
+    const bool numbers = cursorRow_ < 0;
+    switch (key) {
+    case Qt::Key_Left:
+        if (numbers || cursorPos_ == 0) {
+            if (cursorSlot_ > 0) MoveCursor(cursorSlot_ - 1, cursorRow_, numbers ? cursorPos_ : 2);
+        } else {
+            MoveCursor(cursorSlot_, cursorRow_, cursorPos_ - 1);
+        }
+        return true;
+    case Qt::Key_Right:
+        if (numbers || cursorPos_ == 2) {
+            if (cursorSlot_ < Slots - 1) MoveCursor(cursorSlot_ + 1, cursorRow_, numbers ? cursorPos_ : 0);
+        } else {
+            MoveCursor(cursorSlot_, cursorRow_, cursorPos_ + 1);
+        }
+        return true;
+    case Qt::Key_Up: MoveCursor(cursorSlot_, cursorRow_ - 1, cursorPos_); return true;
+    case Qt::Key_Down: MoveCursor(cursorSlot_, cursorRow_ + 1, cursorPos_); return true;
+    case Qt::Key_PageUp: emit PageKey(-1); return true;
+    case Qt::Key_PageDown: emit PageKey(1); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!numbers) emit MouseDown(cursorSlot_, Position(cursorPos_), cursorRow_, 1);
+        else if (key == Qt::Key_Space) emit NoClick(cursorSlot_);
+        return true;
+    default: return false;
+    }
+}
+
+bool clsTSingleDraw::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != area_) return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        DrawArea();
+        ShowCursor(e->type() == QEvent::FocusIn);
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && KeyPress(k->key())) return true;
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 }  // namespace kujimate

@@ -40,13 +40,27 @@ public:
     uint8_t DrawnCode(int slot, int match) const { return drawn_[slot][match]; }
     // How many marks the last SetMark changed.
     int LastMarkChanges() const { return lastChanges_; }
+    // The keyboard's cursor: row -1 is the number row, rows 0-10 the matches; position 0-2
+    // runs over the marks as shown (1, 0, 2).
+    int CursorSlot() const { return cursorSlot_; }
+    int CursorRow() const { return cursorRow_; }
+    int CursorPosition() const { return cursorPos_; }
 
 signals:
     void NoClick(int slot);
     void MouseDown(int slot, int code, int match, int button);
+    // Page Up (-1) or Page Down (+1) while the card area has focus.
+    void PageKey(int step);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void DrawArea();
+    bool KeyPress(int key);
+    void MoveCursor(int slot, int row, int pos);
+    void ShowCursor(bool on);
+    QWidget* CursorWidget() const;
 
     QPointer<clsPictureBox> area_;
     std::array<std::array<QPixmap, 2>, 3> images_;
@@ -56,6 +70,9 @@ private:
     int numberRow_ = 21;
     int matchRow_ = 26;
     int lastChanges_ = 0;
+    int cursorSlot_ = 0;
+    int cursorRow_ = 0;
+    int cursorPos_ = 0;
 };
 
 // One mark image; its tag is slot × 1000 + code × 100 + match.
@@ -64,7 +81,10 @@ class CardMark : public QWidget {
 public:
     CardMark(QWidget* parent, int tag);
     int Tag() const { return tag_; }
-    void SetPicture(const QPixmap* picture);
+    void SetPicture(const QPixmap* picture, bool checked = false);
+    bool Checked() const { return checked_; }
+    void SetCursor(bool on);
+    bool HasCursor() const { return cursor_; }
     // Read by assistive technology: "<card number> 第<match>試合 <1|0|2>".
     QString AccessibleText() const;
     void SetNumberLabel(QLabel* label) { label_ = label; }
@@ -80,6 +100,8 @@ protected:
 private:
     int tag_;
     const QPixmap* picture_ = nullptr;
+    bool checked_ = false;
+    bool cursor_ = false;
     QPointer<QLabel> label_;
 };
 
