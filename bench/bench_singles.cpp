@@ -80,4 +80,14 @@ void DocumentUndoRedoSort(benchmark::State& state) {
 }
 BENCHMARK(DocumentUndoRedoSort)->Unit(benchmark::kMillisecond);
 
+// The recovery copy the window writes two seconds after a change.
+void RecoveryCopyWrite(benchmark::State& state) {
+    RecoveryCopy copy{812, "KMATE-812.csv", bench::RandomSingles(static_cast<int32_t>(state.range(0)))};
+    const std::string path = TempFile("recovery.dat");
+    for (auto _ : state)
+        if (!WriteRecoveryCopy(path, copy)) state.SkipWithError("write failed");
+    std::filesystem::remove(path);
+}
+BENCHMARK(RecoveryCopyWrite)->ArgName("singles")->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

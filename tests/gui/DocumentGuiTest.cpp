@@ -271,6 +271,7 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     // Written within the interval after the first change, not before.
     EXPECT_FALSE(fs::exists(recovery));
     QTest::qWait(frmMain::RecoveryDelayMs + 300);
+    w->FinishRecoveryWrite();
     ASSERT_TRUE(fs::exists(recovery));
     w.reset();  // died without a word: no close
 
@@ -294,6 +295,7 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     // Declined: deleted, the list stays empty.
     w->SingleView().cmdSingleAdd()->click();
     w->WriteRecovery();
+    w->FinishRecoveryWrite();
     ASSERT_TRUE(fs::exists(recovery));
     w.reset();
     w = StartMain();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 
 #include "shell/gui/clsCommonDialog.h"
@@ -166,18 +167,37 @@ void frmMain::DocumentStateChanged() {
 
 void frmMain::WriteRecovery() {
     if (!doc_.IsChanged()) return;
-    // Never in the middle of a long operation: try again once it is over.
-    if (busy_) {
+    // Never in the middle of a long operation, nor over a write still in flight: try again soon.
+    if (busy_ || (recoveryWrite_.valid() &&
+                  recoveryWrite_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         recoveryTimer_->start(RecoveryDelayMs / 4);
         return;
     }
-    RecoveryCopy copy{kaisaikai_, doc_.CurrentFile(), doc_.Singles()};
-    if (WriteRecoveryCopy(RecoveryPath().toStdString(), copy)) recoveryOwned_ = true;
-    else recoveryTimer_->start(RecoveryDelayMs);
+    FinishRecoveryWrite();
+    // Owned from now on: whatever the worker leaves behind is this session's to remove.
+    recoveryOwned_ = true;
+    recoveryWrite_ = std::async(
+        std::launch::async,
+        [this, path = RecoveryPath().toStdString(),
+         copy = RecoveryCopy{kaisaikai_, doc_.CurrentFile(), doc_.Singles()}] {
+            const bool ok = WriteRecoveryCopy(path, copy);
+            // A failed write is tried again later; dropped if the window is gone by then.
+            if (!ok)
+                QMetaObject::invokeMethod(
+                    this, [this] { if (doc_.IsChanged()) recoveryTimer_->start(RecoveryDelayMs); },
+                    Qt::QueuedConnection);
+            return ok;
+        });
+}
+
+void frmMain::FinishRecoveryWrite() {
+    if (recoveryWrite_.valid()) recoveryWrite_.get();
 }
 
 void frmMain::RemoveRecovery() {
     if (recoveryTimer_) recoveryTimer_->stop();
+    // A write in flight would put the file back after it is removed.
+    FinishRecoveryWrite();
     // Another session's copy waits for the question at start.
     if (!recoveryOwned_) return;
     recoveryOwned_ = false;

@@ -68,7 +68,7 @@ frmMain::frmMain() {
     BuildContent();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { FinishRecoveryWrite(); }
 
 QAction* frmMain::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 

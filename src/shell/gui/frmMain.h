@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -74,8 +75,11 @@ public:
     // A file from outside the dialogs (a recent file, a dropped file, the command line): the
     // save question, then the file is opened as File > Open opens the one chosen.
     void OpenFromOutside(const QString& path);
-    // Writes the recovery copy now when the list is changed (the timer's work).
+    // Starts writing the recovery copy when the list is changed (the timer's work); the
+    // file is written on a worker thread from a snapshot, so the window never waits for it.
     void WriteRecovery();
+    // Waits for a recovery write in flight.
+    void FinishRecoveryWrite();
     QString RecoveryPath() const;
 
     // Controls that tests reach by name.
@@ -192,6 +196,7 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     // The recovery copy on disk is this session's (written or restored here).
     bool recoveryOwned_ = false;
+    std::future<bool> recoveryWrite_;
 
     QScrollArea* scroller_ = nullptr;
     QWidget* picForm_ = nullptr;
