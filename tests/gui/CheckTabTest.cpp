@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <tuple>
 #include <filesystem>
 
 #include "check/gui/CheckTab.h"
@@ -255,6 +257,94 @@ TEST_F(CheckTabTest, PagesOfTenAndTheCompositionView) {
     ClickCell(tab->MultiGrid(), 2, 2);
     EXPECT_EQ(tab->ResultPage().Back(1, 2), ResultBack::Blue);  // single 0 has 0 for match 1
     EXPECT_EQ(tab->ResultPage().Back(2, 2), ResultBack::Red);
+}
+
+TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
+    Start(813);
+    QStringList lines;
+    for (int i = 0; i < 35; ++i) lines << "01000000000";
+    Import(lines);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    clsGrid& multi = tab->MultiGrid();
+    QWidget* grid = multi.Surface();
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->grab().toImage().pixelColor(1, 1), grid->palette().color(QPalette::Highlight));
+
+    // Moving the cursor repaints the two cells it leaves and enters and draws no cell anew.
+    QApplication::processEvents();
+    struct PaintRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } paints;
+    grid->installEventFilter(&paints);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QApplication::processEvents();
+    grid->removeEventFilter(&paints);
+    auto cellRect = [&](int c, int r) {
+        const CellRect rc = multi.Geometry().Cell(c, r);
+        return QRect(rc.x1, rc.y1, rc.x2 - rc.x1 + 1, rc.y2 - rc.y1 + 1);
+    };
+    EXPECT_EQ(paints.region, QRegion(cellRect(1, 2)) + cellRect(1, 3));
+
+    struct Step {
+        Qt::Key key;
+        int col, row;
+    };
+    const Step steps[] = {{Qt::Key_Up, 1, 2},   {Qt::Key_Up, 1, 2},    {Qt::Key_Left, 1, 2}, {Qt::Key_Right, 2, 2},
+                          {Qt::Key_Right, 3, 2}, {Qt::Key_Right, 3, 2}, {Qt::Key_Down, 3, 3}, {Qt::Key_Left, 2, 3}};
+    for (const Step& s : steps) {
+        QTest::keyClick(grid, s.key);
+        EXPECT_EQ(std::make_tuple(multi.CursorCol(), multi.CursorRow()), std::make_tuple(s.col, s.row))
+            << "after key " << s.key;
+    }
+    for (int i = 0; i < 10; ++i) QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(multi.CursorRow(), 12);
+
+    // Space is a left click: match 2, outcome 0 takes "○", and reads so.
+    for (int i = 0; i < 9; ++i) QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(Cell(multi, 2, 3), "○");
+    EXPECT_EQ(Grade(2), "35");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 1);
+    EXPECT_EQ(cell->text(QAccessible::Name), "第2試合 0 ○");
+    EXPECT_TRUE(cell->state().checkable && cell->state().checked && cell->state().focused);
+    EXPECT_EQ(table->focusChild(), cell);
+    QAccessibleInterface* other = table->tableInterface()->cellAt(2, 0);
+    EXPECT_EQ(other->text(QAccessible::Name), "第2試合 1");
+    EXPECT_FALSE(other->state().checked || other->state().focused);
+
+    // Shift+F10 and the context-menu key open "中止" at the cell for its match.
+    QMenu* popup = w->findChild<QMenu*>("mnuPopup7");
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (auto [key, mods] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        QTest::keyClick(grid, key, mods);
+        EXPECT_TRUE(popup->isVisible()) << key;
+        const CellRect rc = multi.Geometry().Cell(2, 4);
+        EXPECT_EQ(popup->pos(), grid->mapToGlobal(QPoint(rc.x1, rc.y2))) << key;
+        popup->close();
+    }
+    w->Action("mnuPopup7_Class")->trigger();
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(multi, c, 4), "－");
+    EXPECT_EQ(Cell(multi, 2, 3), "○");
+    EXPECT_FALSE(table->tableInterface()->cellAt(3, 1)->state().checked);
+
+    // Page Up / Page Down flip the pages while the page of results has focus.
+    QWidget* page = tab->ResultGrid().Surface();
+    EXPECT_TRUE(page->focusPolicy() & Qt::TabFocus);
+    page->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    EXPECT_EQ(tab->lblRSinglePage()->text(), "3／4");
+    QTest::keyClick(page, Qt::Key_PageUp);
+    EXPECT_EQ(tab->lblRSinglePage()->text(), "2／4");
+    EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST_F(CheckTabTest, PanelsStackWithinThePageWithoutOverlapping) {

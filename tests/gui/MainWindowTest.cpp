@@ -216,3 +216,41 @@ TEST_F(MainWindowTest, OnASmallScreenTheWindowTakesTheWorkAreaAndTheContentScrol
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(w->findChild<QWidget*>("picForm")->width(), 1005);
 }
+
+TEST_F(MainWindowTest, TabWalksEveryTabInReadingOrderAndShiftTabBack) {
+    StoreGolden("Schedule");
+    StoreGolden("Result");
+    Start(812);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // A grid is named by the box it is drawn in. The stored schedule and result leave
+    // only the vote's download button enabled.
+    auto name = [](QWidget* f) -> QString {
+        if (!f) return QStringLiteral("(none)");
+        return f->objectName() == "GridSurface" ? f->parentWidget()->objectName() : f->objectName();
+    };
+    const QStringList chains[] = {
+        {"txtScheduleNo", "cmbKumi", "cmdOfficialDownload1", "cmdKasumiworksDownload", "chkDownload", "cmdUser2",
+         "lblSchedule"},
+        {"cmdSingleAdd", "cmdSingleAdd2", "cmdSingleDel", "cmdSort", "picSingle", "picCount"},
+        {"picMultiResult", "picResult1", "chkResultAll", "cmdResultViewNext", "cmdResultViewAll", "cmdSortResult"},
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        w->SelectTab(tab);
+        const QStringList& chain = chains[tab];
+        QWidget* first = w->findChild<QWidget*>(chain.front());
+        if (QWidget* grid = first->findChild<QWidget*>("GridSurface")) first = grid;
+        first->setFocus(Qt::TabFocusReason);
+        QStringList forward{name(QApplication::focusWidget())}, back = forward;
+        for (int i = 0; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << name(QApplication::focusWidget());
+        }
+        for (int i = 0; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(name(QApplication::focusWidget()));
+        }
+        EXPECT_EQ(forward.join(' ').toStdString(), (chain + QStringList{chain.front()}).join(' ').toStdString());
+        EXPECT_EQ(back.join(' ').toStdString(), forward.join(' ').toStdString());
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -425,4 +426,31 @@ TEST_F(SingleTabGuiTest, TheCardAreaWorksByKeyboardAndSaysWhatIsSelectedAndMarke
     cards->clearFocus();
     EXPECT_FALSE(draw.Mark(1, 0, 0)->HasCursor());
     EXPECT_NE(static_cast<clsPictureBox*>(cards)->Snapshot().pixelColor(1, 1), cards->palette().color(QPalette::Highlight));
+}
+
+TEST_F(SingleTabGuiTest, TheCompositionGridFlipsAndTheSortMenuOpensByKey) {
+    Open("KMATE-812.csv", std::vector<std::string>(4, "10210210210"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget* count = Tab().Count().Grid().Surface();
+    EXPECT_TRUE(count->focusPolicy() & Qt::TabFocus);
+    count->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(count, Qt::Key_Space);
+    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2)[0], "100%");
+    QTest::keyClick(count, Qt::Key_Space);
+    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2)[0], "4");
+
+    // From the keyboard the menu opens under the button, whatever the pointer does.
+    QPushButton* sort = Tab().cmdSort();
+    QMenu* menu = w->findChild<QMenu*>("mnuEdit_Sort");
+    QCursor::setPos(w->mapToGlobal(QPoint(600, 500)));
+    sort->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sort, Qt::Key_Space);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), sort->mapToGlobal(QPoint(0, sort->height())));
+    menu->close();
+    QTest::mouseClick(sort, Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_NE(menu->pos(), sort->mapToGlobal(QPoint(0, sort->height())));
+    menu->close();
 }

@@ -69,6 +69,16 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
 
     connect(&multi_, &clsGrid::MouseClick, this,
             [this](int button, int, int col, int row) { controller_.MultiResultClick(button, col, row); });
+    connect(&multi_, &clsGrid::ContextKey, this, [this](int col, int row) {
+        const CellRect rc = multi_.Geometry().Cell(col, row);
+        popupAt_ = multi_.Surface()->mapToGlobal(QPoint(rc.x1, rc.y2));
+        controller_.MultiResultClick(clsTMultiResult::RightButton, col, row);
+        popupAt_.reset();
+    });
+    connect(&result_, &clsGrid::PageKey, this, [this](int step) {
+        if (step < 0) controller_.MovePrevious();
+        else controller_.MoveNext();
+    });
     connect(&count_, &CountGridView::Click, this, [this](int, int, int col, int row) { controller_.CountClick(col, row); });
     connect(cmdResultViewNext_, &QPushButton::clicked, this, [this] {
         controller_.SetNextData();
@@ -81,6 +91,11 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     connect(cmdSortResult_, &QPushButton::clicked, this, &CheckTab::SortResult);
     connect(&cTGame2_, &clsTGame::VoteClick, this, [this] { controller_.CountVisible(true); });
     SetResultViewButtons();
+
+    // Tab runs in reading order: the grids left to right, then the buttons below them.
+    QWidget* order[] = {count_.Grid().Surface(), multi_.Surface(), result_.Surface(), chkResultAll_,
+                        cmdResultViewNext_,      cmdResultViewAll_, cmdSortResult_};
+    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void CheckTab::SetResultViewButtons() {
@@ -187,6 +202,21 @@ void CheckTab::InitializeGrids() {
     for (int r = 3; r <= 11; r += 2) multi_.BackColorRow(r, LightYellow);
     MultiResultChanged(controller_.MultiResult());
     picMultiResult_->resize(multi_.Width(), multi_.Height());
+    multi_.AccessibleName(QStringLiteral("結果"));
+    multi_.KeyboardUse(true, 2);
+    multi_.CellName = [this](int col, int row) {
+        const QString symbol = multi_.Caption(col, row);
+        if (row < 2) return symbol;
+        const QString name = QStringLiteral("第%1試合 %2").arg(row - 1).arg(clsTMultiResult::CodeOfColumn(col));
+        return symbol.isEmpty() ? name : name + QLatin1Char(' ') + symbol;
+    };
+    multi_.CellCheckable = [](int, int row) { return row >= 2; };
+    multi_.CellChecked = [this](int col, int row) {
+        const int32_t s = controller_.MultiResult().States()[static_cast<size_t>(row - 2)][static_cast<size_t>(clsTMultiResult::CodeOfColumn(col))];
+        return s == StateOfficial || s == StateUser;
+    };
+    result_.AccessibleName(QStringLiteral("シングルの結果"));
+    result_.KeyboardUse(false, 2);
 
     count_.Initialize(picSingleCountR_, 67, 21);
     CountChanged(controller_.CountGrid());
@@ -300,7 +330,7 @@ void CheckTab::CountVisible(bool visible) {
 }
 
 void CheckTab::ShowPopup7() {
-    if (popup7_) popup7_->popup(QCursor::pos());
+    if (popup7_) popup7_->popup(popupAt_.value_or(QCursor::pos()));
 }
 
 void CheckTab::PageImageClicked(QObject* image) {

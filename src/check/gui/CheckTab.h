@@ -4,6 +4,8 @@
 // buttons and the page controls. The result controller draws through it; clicks go back.
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
+#include <optional>
 #include <array>
 
 #include "check/clsTResult.h"
@@ -114,6 +116,8 @@ private:
     QPixmap previousEnabled_, nextEnabled_;
     // The second press of a double click is one more click; its release is not.
     QObject* doubleClicked_ = nullptr;
+    // Where a menu asked for by key opens: at the cell, not at the pointer.
+    std::optional<QPoint> popupAt_;
 };
 
 }  // namespace kujimate

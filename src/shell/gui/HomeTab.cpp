@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -68,7 +69,10 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     lblSchedule_ = new QLabel(QStringLiteral("販売スケジュールを確認する"), page);
     lblSchedule_->setObjectName(QStringLiteral("lblSchedule"));
     lblSchedule_->setGeometry(Scaled(56, 344, 220, 20));
-    lblSchedule_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;"));
+    lblSchedule_->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); text-decoration: underline; }"
+                                               "QLabel:focus { border: 1px solid palette(highlight); }"));
+    lblSchedule_->setFocusPolicy(Qt::StrongFocus);
+    lblSchedule_->setAccessibleName(lblSchedule_->text());
     lblSchedule_->setCursor(Qt::PointingHandCursor);
     lblSchedule_->installEventFilter(this);
 
@@ -112,6 +116,13 @@ bool HomeTab::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lblSchedule_ && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         emit SalesSchedule();
+    if (watched == lblSchedule_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit SalesSchedule();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, e);
 }
 

@@ -2,7 +2,6 @@
 // is an edit of the window's document, and the shown tab is told what it needs to redraw.
 #include <QAction>
 #include <QCheckBox>
-#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 
@@ -152,9 +151,9 @@ void frmMain::ConnectDocument() {
     DocumentStateChanged();
 }
 
-void frmMain::ShowSortPopup() {
+void frmMain::ShowSortPopup(const QPoint& at) {
     EditMenuOpening();
-    mnuEdit_Sort_->popup(QCursor::pos());
+    mnuEdit_Sort_->popup(at);
 }
 
 void frmMain::SinglePercentToggled(bool on) {

@@ -212,6 +212,8 @@ void frmMain::BuildContent() {
     scroller_->setObjectName(QStringLiteral("clsFormScroll"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
+    // Tab stays on the tab's controls; the area scrolls to the one with focus.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     picForm_ = new QWidget;
     picForm_->setObjectName(QStringLiteral("picForm"));
     picForm_->setMinimumSize(Sx(ContentWidth), Sy(ContentHeight));

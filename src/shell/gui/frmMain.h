@@ -162,7 +162,7 @@ private:
     void SingleAdd();
     void SingleAdd2();
     void SingleDelete();
-    void ShowSortPopup();
+    void ShowSortPopup(const QPoint& at);
     void SinglePercentToggled(bool on);
     void ClipboardCopy(int index);
     void ClipboardImport(int index);

@@ -32,7 +32,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
-        return Grid()->Caption(column_ + 1, row_ + 1).trimmed();
+        const clsGrid* g = Grid();
+        if (g->CellName) return g->CellName(column_ + 1, row_ + 1);
+        return g->Caption(column_ + 1, row_ + 1).trimmed();
     }
     QRect rect() const override {
         if (!isValid()) return {};
@@ -46,6 +48,15 @@ public:
         const clsGrid* g = Grid();
         s.invisible = !isValid() || !g->Surface()->isVisible() || g->ColWidth(column_ + 1) == 0;
         s.readOnly = true;
+        if (s.invisible) return s;
+        if (g->CellCheckable && g->CellCheckable(column_ + 1, row_ + 1)) {
+            s.checkable = true;
+            s.checked = g->CellChecked && g->CellChecked(column_ + 1, row_ + 1);
+        }
+        if (g->HasCursor()) {
+            s.focusable = true;
+            s.focused = g->Surface()->hasFocus() && g->CursorCol() == column_ + 1 && g->CursorRow() == row_ + 1;
+        }
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -103,6 +114,11 @@ QString GridAccessible::text(QAccessible::Text t) const {
         if (widget()->parentWidget()) return widget()->parentWidget()->objectName();
     }
     return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* GridAccessible::focusChild() const {
+    if (grid_ && grid_->HasCursor() && widget()->hasFocus()) return cellAt(grid_->CursorRow() - 1, grid_->CursorCol() - 1);
+    return QAccessibleWidget::focusChild();
 }
 
 int GridAccessible::columnCount() const { return grid_ ? grid_->Cols() : 0; }

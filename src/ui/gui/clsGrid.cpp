@@ -1,8 +1,11 @@
 #include "ui/gui/clsGrid.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "support/NumberText.h"
@@ -53,6 +56,92 @@ void clsGrid::Initialize(QWidget* host) {
     });
     initialized_ = true;
     SetGridColRow(1, 1, 30, 20);
+}
+
+void clsGrid::KeyboardUse(bool cursor, int firstRow) {
+    if (!CheckInit("KeyboardUse")) return;
+    keyboard_ = true;
+    cursor_ = cursor;
+    firstRow_ = firstRow;
+    cursorCol_ = 1;
+    cursorRow_ = firstRow;
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    surface_->FocusFrame(true);
+    surface_->installEventFilter(this);
+    PlaceCursor();
+}
+
+void clsGrid::PlaceCursor() {
+    if (!cursor_ || cursorCol_ > geo_.Cols() || cursorRow_ > geo_.Rows()) {
+        surface_->FocusCursor({});
+        return;
+    }
+    const CellRect rc = geo_.Cell(cursorCol_, cursorRow_);
+    surface_->FocusCursor(QRect(rc.x1, rc.y1, rc.x2 - rc.x1 + 1, rc.y2 - rc.y1 + 1));
+}
+
+// The cursor's cell becomes the accessible focus (not built while nobody listens).
+void clsGrid::AnnounceFocus() {
+    if (!cursor_ || !surface_->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(surface_);
+    if (!table || !table->tableInterface()) return;
+    if (QAccessibleInterface* cell = table->tableInterface()->cellAt(cursorRow_ - 1, cursorCol_ - 1)) {
+        QAccessibleEvent ev(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+void clsGrid::MoveCursor(int col, int row) {
+    col = std::clamp(col, 1, std::max(geo_.Cols(), 1));
+    row = std::clamp(row, std::min(firstRow_, geo_.Rows()), std::max(geo_.Rows(), 1));
+    // A hidden column is stepped over.
+    const int step = col > cursorCol_ ? 1 : -1;
+    while (col >= 1 && col <= geo_.Cols() && col != cursorCol_ && geo_.ColWidth(col) == 0) col += step;
+    if (col < 1 || col > geo_.Cols()) return;
+    if (col == cursorCol_ && row == cursorRow_) return;
+    cursorCol_ = col;
+    cursorRow_ = row;
+    PlaceCursor();
+    AnnounceFocus();
+}
+
+bool clsGrid::KeyPress(int key, Qt::KeyboardModifiers mods) {
+    const bool shift = mods == Qt::ShiftModifier;
+    if (mods != Qt::NoModifier && !(shift && key == Qt::Key_F10)) return false;
+    switch (key) {
+    case Qt::Key_PageUp: emit PageKey(-1); return true;
+    case Qt::Key_PageDown: emit PageKey(1); return true;
+    case Qt::Key_Space:
+        if (cursor_) emit MouseClick(1, 0, cursorCol_, cursorRow_);
+        else emit MouseClick(1, 0, 1, firstRow_);
+        return true;
+    default: break;
+    }
+    if (!cursor_) return false;
+    switch (key) {
+    case Qt::Key_Left: MoveCursor(cursorCol_ - 1, cursorRow_); return true;
+    case Qt::Key_Right: MoveCursor(cursorCol_ + 1, cursorRow_); return true;
+    case Qt::Key_Up: MoveCursor(cursorCol_, cursorRow_ - 1); return true;
+    case Qt::Key_Down: MoveCursor(cursorCol_, cursorRow_ + 1); return true;
+    case Qt::Key_Menu: emit ContextKey(cursorCol_, cursorRow_); return true;
+    case Qt::Key_F10:
+        if (!shift) return false;
+        emit ContextKey(cursorCol_, cursorRow_);
+        return true;
+    default: return false;
+    }
+}
+
+bool clsGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != surface_) return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (KeyPress(k->key(), k->modifiers() & ~Qt::KeypadModifier)) return true;
+    } else if (e->type() == QEvent::FocusIn) {
+        // After the window has announced the grid itself.
+        QMetaObject::invokeMethod(this, &clsGrid::AnnounceFocus, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 void clsGrid::AccessibleName(const QString& name) {
@@ -145,6 +234,7 @@ void clsGrid::ApplySize() {
     if (!sizeChanged_ || !surface_) return;
     sizeChanged_ = false;
     surface_->resize(geo_.SurfaceWidth(), geo_.SurfaceHeight());
+    if (keyboard_) PlaceCursor();
 }
 
 void clsGrid::DrawCell(QPainter& p, int c, int r) {
@@ -185,6 +275,9 @@ void clsGrid::Refresh() {
     if (!initialized_) return;
     ApplySize();
     int drawn = 0;
+    // Cells that read as more than their caption tell assistive technology when they change.
+    const bool announce = (CellName || CellChecked) && QAccessible::isActive();
+    std::vector<std::pair<int, int>> changed;
     QPainter p(&surface_->Canvas());
     for (int c = 1; c <= geo_.Cols(); ++c)
         for (int r = 1; r <= geo_.Rows(); ++r) {
@@ -193,8 +286,22 @@ void clsGrid::Refresh() {
             cell.changed = false;
             DrawCell(p, c, r);
             ++drawn;
+            if (announce) changed.emplace_back(c, r);
         }
     p.end();
+    if (!changed.empty()) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(surface_);
+        for (const auto& [c, r] : changed) {
+            QAccessibleInterface* cell = table && table->tableInterface() ? table->tableInterface()->cellAt(r - 1, c - 1) : nullptr;
+            if (!cell) continue;
+            QAccessibleEvent named(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessible::State state;
+            state.checked = true;
+            QAccessibleStateChangeEvent checked(cell, state);
+            QAccessible::updateAccessibility(&checked);
+        }
+    }
     lastDrawCount_ = drawn;
     if (drawn) surface_->update();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "ui/GridGeometry.h"
@@ -54,9 +55,30 @@ public:
     // How many cells the last Refresh drew.
     int LastDrawCount() const { return lastDrawCount_; }
 
+    // Keyboard use: the surface takes focus (Tab or click) and shows a focus frame; Page Up /
+    // Page Down are announced. With a cursor, the arrows move it over the cells from row
+    // firstRow down, Space is a left click on its cell and the context-menu key or Shift+F10
+    // asks for the cell's menu; without one, Space is a left click on cell (1, firstRow).
+    void KeyboardUse(bool cursor, int firstRow);
+    bool HasCursor() const { return cursor_; }
+    int CursorCol() const { return cursorCol_; }
+    int CursorRow() const { return cursorRow_; }
+    // What assistive technology reads for a cell, when set: its name (else the caption) and
+    // whether it is checkable and checked.
+    std::function<QString(int col, int row)> CellName;
+    std::function<bool(int col, int row)> CellCheckable;
+    std::function<bool(int col, int row)> CellChecked;
+
 signals:
     // Button 1 left, 2 right, 4 middle; Shift 1 + Ctrl 2.
     void MouseClick(int Button, int Shift, int lngCol, int lngRow);
+    // The context-menu key or Shift+F10 on the cursor's cell.
+    void ContextKey(int lngCol, int lngRow);
+    // Page Up (-1) or Page Down (+1) while the grid has focus.
+    void PageKey(int step);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     struct Cell {
@@ -73,6 +95,10 @@ private:
     void DrawCell(QPainter& p, int c, int r);
     void MarkColsFrom(int c);
     void MarkRowsFrom(int r);
+    bool KeyPress(int key, Qt::KeyboardModifiers mods);
+    void MoveCursor(int col, int row);
+    void PlaceCursor();
+    void AnnounceFocus();
 
     bool initialized_ = false;
     QPointer<clsPictureBox> surface_;
@@ -83,6 +109,11 @@ private:
     bool sizeChanged_ = true;
     int lastDrawCount_ = 0;
     Qt::MouseButton pressed_ = Qt::NoButton;
+    bool keyboard_ = false;
+    bool cursor_ = false;
+    int firstRow_ = 1;
+    int cursorCol_ = 1;
+    int cursorRow_ = 1;
 };
 
 }  // namespace kujimate

@@ -25,6 +25,27 @@ QPixmap& clsPictureBox::Canvas() {
 void clsPictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, Canvas());
+    if (!hasFocus()) return;
+    const QPen pen(palette().color(QPalette::Highlight), 2);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (frame_) p.drawRect(rect().adjusted(1, 1, -1, -1));
+    if (!cursor_.isEmpty()) p.drawRect(cursor_.adjusted(1, 1, -1, -1));
+}
+
+void clsPictureBox::FocusFrame(bool on) {
+    if (frame_ == on) return;
+    frame_ = on;
+    if (hasFocus()) update();
+}
+
+void clsPictureBox::FocusCursor(const QRect& r) {
+    if (cursor_ == r) return;
+    if (hasFocus()) {
+        update(cursor_);
+        update(r);
+    }
+    cursor_ = r;
 }
 
 void clsPictureBox::resizeEvent(QResizeEvent* e) {

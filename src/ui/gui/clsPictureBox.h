@@ -13,6 +13,11 @@ public:
     QPixmap& Canvas();
     // The kept picture as it stands (for tests and screenshots).
     QImage Snapshot() const { return canvas_.toImage(); }
+    // Drawn over the picture while the box has keyboard focus: a frame round the box and a
+    // cursor rectangle (none when empty). Moving the cursor repaints only its old and new places.
+    void FocusFrame(bool on);
+    void FocusCursor(const QRect& r);
+    QRect FocusCursor() const { return cursor_; }
 
 signals:
     void Pressed(QMouseEvent* e);
@@ -28,6 +33,8 @@ protected:
 
 private:
     QPixmap canvas_;
+    bool frame_ = false;
+    QRect cursor_;
 };
 
 }  // namespace kujimate

@@ -22,6 +22,7 @@ void CountGridView::Initialize(QWidget* box, int lngWidth, int lngHeight) {
     for (int r = 1; r <= 12; ++r) grid_.BackColorRow(r, CellColor(clsTCount::Back(r)));
     box->resize(grid_.Width(), grid_.Height());
     grid_.AccessibleName(QStringLiteral("シングル構成"));
+    grid_.KeyboardUse(false, 2);
     Show(clsTCount());
 }
 

@@ -1,5 +1,7 @@
 #include "views/gui/SingleTab.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,7 +59,10 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
     connect(cmdSingleAdd_, &QPushButton::clicked, this, &SingleTab::AddClicked);
     connect(cmdSingleAdd2_, &QPushButton::clicked, this, &SingleTab::AddByNumberClicked);
     connect(cmdSingleDel_, &QPushButton::clicked, this, &SingleTab::DeleteClicked);
-    connect(cmdSort_, &QPushButton::clicked, this, &SingleTab::SortClicked);
+    connect(cmdSort_, &QPushButton::clicked, this, [this] {
+        emit SortClicked(sortByKey_ ? cmdSort_->mapToGlobal(QPoint(0, cmdSort_->height())) : QCursor::pos());
+    });
+    cmdSort_->installEventFilter(this);
 
     picGameS_ = NewPanel(page, "picGameS");
     picGameS_->move(Sx(GameLeft), Sy(TopRow));
@@ -155,6 +160,14 @@ void SingleTab::Initialize(clsTSingle* presenter) {
         if (!blocked_) presenter_->MoveNext();
     });
     presenter_->SetView(this);
+}
+
+bool SingleTab::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == cmdSort_) {
+        if (e->type() == QEvent::MouseButtonPress) sortByKey_ = false;
+        else if (e->type() == QEvent::KeyPress || e->type() == QEvent::Shortcut) sortByKey_ = true;
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 void SingleTab::Schedure(const ScheduleRecord& record) { game_->Schedure(record); }

@@ -4,6 +4,7 @@
 // the list itself belongs to the main window.
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <array>
 
 #include "views/clsTSingle.h"
@@ -64,7 +65,11 @@ signals:
     void AddClicked();
     void AddByNumberClicked();
     void DeleteClicked();
-    void SortClicked();
+    // At the pointer after a mouse click, under the button when pressed by key.
+    void SortClicked(const QPoint& at);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void SetArrow(clsClickLabel* image, int direction, bool enabled);
@@ -93,6 +98,7 @@ private:
     QPushButton* cmdSingleAdd2_ = nullptr;
     QPushButton* cmdSingleDel_ = nullptr;
     QPushButton* cmdSort_ = nullptr;
+    bool sortByKey_ = false;
 };
 
 }  // namespace kujimate
