@@ -34,10 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Keeps what the core would have shown in message boxes, so a failure becomes one line.
-class CollectingReporter : public Reporter {
+class CollectingReporter : public ReporterScope {
 public:
-    CollectingReporter() { SetReporter(this); }
-    ~CollectingReporter() override { SetReporter(nullptr); }
     void Message(const std::string& text, MsgIcon, const std::string&) override {
         std::string line;
         for (char c : text) line += (c == '\r' || c == '\n') ? ' ' : c;

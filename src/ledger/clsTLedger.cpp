@@ -26,23 +26,15 @@ constexpr const char* PriceKey = "Price";
 
 // While the ledger reads, the readers' own boxes, progress and busy pointers stay quiet: a
 // folder of a hundred files shows one progress dialog, and a bad file no box.
-class LedgerReports : public Reporter {
+class LedgerReports : public QuietReports {
 public:
-    LedgerReports() : outer_(&Report()) { SetReporter(this); }
-    ~LedgerReports() override { SetReporter(outer_); }
-    LedgerReports(const LedgerReports&) = delete;
-    LedgerReports& operator=(const LedgerReports&) = delete;
-
-    void Message(const std::string&, MsgIcon, const std::string&) override {}
-    bool Question(const std::string&, const std::string&) override { return false; }
     // The readers let events run every thousand lines; a few of those keep the window alive.
     void DoEvents() override {
-        if (++events_ % 16 == 0) outer_->DoEvents();
+        if (++events_ % 16 == 0) Previous().DoEvents();
     }
-    Reporter& Outer() { return *outer_; }
+    Reporter& Outer() { return Previous(); }
 
 private:
-    Reporter* outer_;
     unsigned events_ = 0;
 };
 

@@ -32,11 +32,6 @@ void StderrReporter::Message(const std::string& text, MsgIcon, const std::string
 
 bool StderrReporter::Question(const std::string&, const std::string&) { return false; }
 
-RecordingReporter::RecordingReporter() : previous_(&Report()) { SetReporter(this); }
-RecordingReporter::~RecordingReporter() {
-    if (&Report() == this) SetReporter(previous_);
-}
-
 void RecordingReporter::Message(const std::string& text, MsgIcon icon, const std::string& caption) {
     entries.push_back(Entry{Kind::Message, icon, caption, text, 0});
 }

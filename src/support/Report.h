@@ -34,7 +34,8 @@ public:
 };
 
 Reporter& Report();
-// Installs r (not owned) as the reporter; nullptr restores the stderr reporter.
+// Installs r (not owned) as the reporter; nullptr restores the stderr reporter. Called by the
+// services object (shell/Services.h) and by ReporterScope only.
 void SetReporter(Reporter* r);
 
 // The class error report: a message of the class's own, warning icon,
@@ -75,23 +76,32 @@ public:
     bool Question(const std::string& text, const std::string& caption) override;
 };
 
-// Holds back every message while it lives and answers No: for a look at a file whose
-// faults are reported when it is really read.
-class QuietReports : public Reporter {
+// A reporter that stands in while it lives and then puts back the one it replaced. Nested
+// scopes end in reverse order, so each finds its own predecessor again.
+class ReporterScope : public Reporter {
 public:
-    QuietReports() : previous_(&Report()) { SetReporter(this); }
-    ~QuietReports() override { SetReporter(previous_); }
-    QuietReports(const QuietReports&) = delete;
-    QuietReports& operator=(const QuietReports&) = delete;
-    void Message(const std::string&, MsgIcon, const std::string&) override {}
-    bool Question(const std::string&, const std::string&) override { return false; }
+    ReporterScope(const ReporterScope&) = delete;
+    ReporterScope& operator=(const ReporterScope&) = delete;
+
+protected:
+    ReporterScope() : previous_(&Report()) { SetReporter(this); }
+    ~ReporterScope() override { SetReporter(previous_); }
+    Reporter& Previous() const { return *previous_; }
 
 private:
     Reporter* previous_;
 };
 
-// Records everything for tests and answers questions from a script.
-class RecordingReporter : public Reporter {
+// Holds back every message while it lives and answers No: the one way to silence reports,
+// for a look at a file whose faults are reported when it is really read.
+class QuietReports : public ReporterScope {
+public:
+    void Message(const std::string&, MsgIcon, const std::string&) override {}
+    bool Question(const std::string&, const std::string&) override { return false; }
+};
+
+// Records everything for tests and answers questions from a script, while it lives.
+class RecordingReporter : public ReporterScope {
 public:
     enum class Kind { Message, Question, BusyBegin, BusyEnd, ProgressOpen, ProgressMessage, ProgressMax,
                       ProgressValue, ProgressClose, DoEvents };
@@ -102,9 +112,6 @@ public:
         std::string text;
         int64_t number = 0;
     };
-
-    RecordingReporter();   // installs itself
-    ~RecordingReporter() override;  // restores the reporter it replaced, as QuietReports does
 
     void Message(const std::string& text, MsgIcon icon, const std::string& caption) override;
     bool Question(const std::string& text, const std::string& caption) override;
@@ -128,9 +135,6 @@ public:
     std::vector<Entry> Messages() const;
     int Count(Kind k) const;
     void Clear() { entries.clear(); }
-
-private:
-    Reporter* previous_;
 };
 
 }  // namespace kujimate
