@@ -11,7 +11,7 @@
 #include "shell/gui/Startup.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "singles/clsTFileCSV.h"
-#include "support/clsFileSystemObject.h"
+#include "site/gui/frmWinInet.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,10 @@ BenchWindow::BenchWindow() : folder_(std::make_unique<Folder>()) {
     if (!::mkdtemp(tmpl.data())) std::abort();
     const fs::path folder = tmpl;
     folder_->path = folder;
-    clsFileSystemObject::SetProgramFolder(folder.string());
+    folder_->csv = (folder / "UserData/KUJIMATE/KMATE-812.csv").string();
+    const std::string csv = folder_->csv;
+    services_.emplace(ServiceHooks{.programFolder = folder.string()},
+                      [csv](const clsCommonDialog::Request&) { return QString::fromStdString(csv); });
     fs::create_directories(folder / "SysData");
     for (const auto& e : fs::directory_iterator(KUJIMATE_SYSDATA_SOURCE))
         fs::copy_file(e.path(), folder / "SysData" / e.path().filename());
@@ -39,17 +42,14 @@ BenchWindow::BenchWindow() : folder_(std::make_unique<Folder>()) {
                       folder / "SysData" / ("BIG1000_" + std::string(kind)) / ("big1000_" + lower + "_812.xml"));
     }
     w = StartMain();
-    folder_->csv = (folder / "UserData/KUJIMATE/KMATE-812.csv").string();
     clsTFileCSV().CsvSave(folder_->csv, Million, RandomSingles(Million));
-    const std::string csv = folder_->csv;
-    clsCommonDialog::SetScript([csv](const clsCommonDialog::Request&) { return QString::fromStdString(csv); });
     Reload();
     if (w->Singles().size() != static_cast<size_t>(Million)) std::abort();
 }
 
 BenchWindow::~BenchWindow() {
-    clsCommonDialog::SetScript(nullptr);
     w.reset();
+    services_.reset();
     std::error_code ec;
     fs::remove_all(folder_->path, ec);
 }
@@ -60,9 +60,13 @@ std::string BenchWindow::UserFile(const std::string& name) const {
 
 void BenchWindow::Reload() { w->Action(QStringLiteral("mnuFile_Open"))->trigger(); }
 
+namespace {
+std::unique_ptr<BenchWindow> shared;
+}
+
 BenchWindow& SharedWindow() {
-    static BenchWindow window;
-    return window;
+    if (!shared) shared = std::make_unique<BenchWindow>();
+    return *shared;
 }
 
 int RunGuiBenchmarks(int argc, char** argv) {
@@ -70,9 +74,13 @@ int RunGuiBenchmarks(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication();
+    frmWinInet downloads;
+    const GuiServices services(WindowHooks(nullptr, &downloads));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window goes before the services and the application it lives in.
+    shared.reset();
     return 0;
 }
 

@@ -3,8 +3,10 @@
 // dictionaries and draw 812's schedule, final vote and result, and a million singles opened
 // from a file, on the offscreen platform.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/frmMain.h"
 #include "support/Report.h"
 
@@ -21,18 +23,20 @@ public:
     // A path in the user's data folder.
     std::string UserFile(const std::string& name) const;
 
-    RecordingReporter quiet;
+    QuietReports quiet;
     std::unique_ptr<frmMain> w;
 
 private:
     struct Folder;
     std::unique_ptr<Folder> folder_;
+    std::optional<GuiServices> services_;
 };
 
-// One window for every benchmark of a program.
+// One window for every benchmark of a program, until RunGuiBenchmarks ends.
 BenchWindow& SharedWindow();
 
-// main() of a GUI benchmark program: the offscreen platform, the program's set-up, the runs.
+// main() of a GUI benchmark program: the offscreen platform, the program's set-up and
+// services, the runs.
 int RunGuiBenchmarks(int argc, char** argv);
 
 }  // namespace kujimate::bench

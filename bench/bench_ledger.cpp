@@ -5,22 +5,25 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "BenchLists.h"
 #include "drawdata/clsXmlResult.h"
 #include "ledger/clsTLedger.h"
+#include "shell/Services.h"
 #include "singles/clsTFileCSV.h"
 #include "support/Report.h"
-#include "support/clsFileSystemObject.h"
 
 #ifdef KUJIMATE_BENCH_GUI
 #include <QApplication>
 #include <QTableWidget>
 
 #include "ledger/gui/frmLedger.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/QtReporter.h"
+#include "site/gui/frmWinInet.h"
 #endif
 
 using namespace kujimate;
@@ -35,10 +38,10 @@ constexpr int32_t FirstDraw = 1001;
 // A program folder of its own: draws 1001..1100, one file each, the results of all but
 // every tenth draw stored (one in twenty called off).
 struct Season {
-    Season() {
-        path = fs::temp_directory_path() / ("kujimate-bench-ledger-" + std::to_string(::getpid()));
+    Season()
+        : path(fs::temp_directory_path() / ("kujimate-bench-ledger-" + std::to_string(::getpid()))),
+          services({.programFolder = path.string()}) {
         fs::create_directories(path / "UserData/KUJIMATE");
-        clsFileSystemObject::SetProgramFolder(path.string());
         QuietReports quiet;
         for (int i = 0; i < Files; ++i) {
             const int32_t draw = FirstDraw + i;
@@ -63,11 +66,15 @@ struct Season {
     }
     fs::path folder() const { return path / "UserData/KUJIMATE"; }
     fs::path path;
+    Services services;
 };
 
+// Built by the first benchmark that needs it, gone before main's services end.
+std::unique_ptr<Season> season;
+
 Season& TheSeason() {
-    static Season s;
-    return s;
+    if (!season) season = std::make_unique<Season>();
+    return *season;
 }
 
 void LedgerTable(benchmark::State& state) {
@@ -89,7 +96,7 @@ void LedgerWindow(benchmark::State& state) {
     frmLedger w(nullptr, QString::fromStdString(s.folder().string()), false);
     QtReporter reporter;
     reporter.SetOwner(&w);
-    SetReporter(&reporter);
+    const Services boxes({.reporter = &reporter});
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -98,7 +105,6 @@ void LedgerWindow(benchmark::State& state) {
         QApplication::processEvents();
         if (w.Table()->rowCount() != Files + 1) state.SkipWithError("rows missing");
     }
-    SetReporter(nullptr);
 }
 BENCHMARK(LedgerWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 #endif
@@ -110,9 +116,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     SetUpApplication();
+    frmWinInet downloads;
+    const GuiServices services(WindowHooks(nullptr, &downloads));
 #endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    season.reset();
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "BenchLists.h"
 #include "BenchWindow.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTFileCSV.h"
@@ -22,13 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shared window with the window's reporter installed and a file per list size.
+// The shared window, the window's reporter and a file per list size. Each benchmark installs
+// the reporter while it runs (Boxes).
 struct Harness {
-    Harness() : b(bench::SharedWindow()) {
-        reporter.SetOwner(b.w.get());
-        SetReporter(&reporter);
-    }
-    ~Harness() { SetReporter(&b.quiet); }
+    Harness() : b(bench::SharedWindow()) { reporter.SetOwner(b.w.get()); }
+    ServiceHooks Boxes() { return {.reporter = &reporter}; }
     const std::string& File(int64_t singles) {
         std::string& path = files[singles];
         if (path.empty()) {
@@ -45,7 +44,7 @@ struct Harness {
     }
     // Runs a menu command whose file dialog answers path, and paints what it changed.
     void Command(const char* action, const std::string& path) {
-        clsCommonDialog::SetScript([path](const clsCommonDialog::Request&) { return QString::fromStdString(path); });
+        const GuiServices dialog({}, [path](const clsCommonDialog::Request&) { return QString::fromStdString(path); });
         b.w->Action(QString::fromLatin1(action))->trigger();
         QApplication::processEvents();
     }
@@ -66,6 +65,7 @@ Harness& H() {
 
 void WindowOpen(benchmark::State& state) {
     Harness& h = H();
+    const Services boxes(h.Boxes());
     h.File(state.range(0));
     for (auto _ : state) h.Open(state.range(0));
 }
@@ -73,6 +73,7 @@ BENCHMARK(WindowOpen)->ArgName("singles")->Arg(1000000)->Arg(10000000)->Unit(ben
 
 void WindowSave(benchmark::State& state) {
     Harness& h = H();
+    const Services boxes(h.Boxes());
     h.Open(state.range(0));
     for (auto _ : state) h.Command("mnuFile_Save", {});
 }
@@ -80,6 +81,7 @@ BENCHMARK(WindowSave)->ArgName("singles")->Arg(1000000)->Arg(10000000)->Unit(ben
 
 void WindowSaveAs(benchmark::State& state) {
     Harness& h = H();
+    const Services boxes(h.Boxes());
     h.Open(state.range(0));
     const std::string path = h.b.UserFile("saved-as.csv");
     for (auto _ : state) h.Command("mnuFile_SaveAs", path);
@@ -90,6 +92,7 @@ BENCHMARK(WindowSaveAs)->ArgName("singles")->Arg(1000000)->Arg(10000000)->Unit(b
 // The hand-over to the Check tab with its progress dialog, judging, every result shown.
 void WindowCheckTab(benchmark::State& state) {
     Harness& h = H();
+    const Services boxes(h.Boxes());
     h.Open(bench::Million);
     h.b.w->chkResultAll()->setChecked(true);
     for (auto _ : state) {

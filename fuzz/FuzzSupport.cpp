@@ -6,30 +6,23 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/Services.h"
 #include "support/Encoding.h"
 #include "support/Report.h"
-#include "support/clsFileSystemObject.h"
 
 namespace kujimate::fuzz {
 namespace {
 namespace fs = std::filesystem;
 
-// A message box per rejected input would be all the fuzzer measures.
-class Silent : public Reporter {
-public:
-    void Message(const std::string&, MsgIcon, const std::string&) override {}
-    bool Question(const std::string&, const std::string&) override { return false; }
-};
-
 std::string MakeFolder() {
-    static Silent silent;
-    SetReporter(&silent);
+    // A message box per rejected input would be all the fuzzer measures.
+    static QuietReports quiet;
     // Memory-backed where there is one: every input is written once.
     const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string tmpl = std::string(base) + "/kujimate-fuzz-XXXXXX";
     if (!::mkdtemp(tmpl.data())) std::abort();
     fs::copy(KUJIMATE_SYSDATA_SOURCE, fs::path(tmpl) / "SysData", fs::copy_options::recursive);
-    clsFileSystemObject::SetProgramFolder(tmpl);
+    static const Services services({.programFolder = tmpl});
     // The folder's name outlives every string for the removal at exit.
     static char name[512];
     tmpl.copy(name, sizeof name - 1);

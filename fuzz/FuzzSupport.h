@@ -8,7 +8,8 @@
 
 namespace kujimate::fuzz {
 
-// Sets up the folder and the silent reporter on the first call; the folder's path.
+// Sets up the folder and the services (that folder, no messages) on the first call; the
+// folder's path.
 const std::string& ProgramFolder();
 // Writes the input to name in the program folder; its full path.
 std::string WriteInput(const uint8_t* data, size_t size, const std::string& name);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "shell/Services.h"
 #include "site/OfficialPageParsers.h"
 #include "support/FileAccess.h"
 #include "support/Report.h"
 #include "support/basStandard.h"
-#include "support/clsFileSystemObject.h"
 
 using namespace kujimate;
 
@@ -47,19 +47,21 @@ std::string Usage() {
 
 int main(int argc, char** argv) {
     StderrReporter reporter;
-    SetReporter(&reporter);
-    InstallOfficialPageParsers();
+    ServiceHooks hooks;
+    hooks.reporter = &reporter;
+    hooks.pageParsers = OfficialPageParsers();
     const std::vector<std::string> argw = CommandLineArguments(argc, argv);
     std::vector<std::string> args;
     for (size_t i = 1; i < argw.size(); ++i) {
         const std::string& a = argw[i];
         if (a == "--program-folder") {
             if (i + 1 >= argw.size()) return cli::Fail("--program-folder needs a folder");
-            clsFileSystemObject::SetProgramFolder(argw[++i]);
+            hooks.programFolder = argw[++i];
         } else {
             args.push_back(a);
         }
     }
+    const Services services(hooks);
     if (args.empty()) {
         std::fputs(Usage().c_str(), stderr);
         return 2;

@@ -47,8 +47,9 @@ public:
 };
 
 // The parsers every new schedule, vote and result source takes. The draw data knows only the
-// interfaces above: whoever builds the program (start-up, the companion, tests) installs the
-// site's parsers here. Without them a source reads stored files and downloads nothing.
+// interfaces above: the services object of whoever builds the program (start-up, the
+// companion, tests) installs the site's parsers here. Without them a source reads stored files
+// and downloads nothing.
 struct PageParserFactory {
     std::function<std::unique_ptr<SchedulePageParser>()> schedule;
     std::function<std::unique_ptr<VotePageParser>()> vote;

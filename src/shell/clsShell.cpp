@@ -11,6 +11,7 @@ clsShell::Opener g_opener;
 }
 
 void clsShell::SetOpener(Opener opener) { g_opener = std::move(opener); }
+const clsShell::Opener& clsShell::GetOpener() { return g_opener; }
 
 ShellRequest clsShell::SplitCommandLine(const std::string& line) {
     ShellRequest r;

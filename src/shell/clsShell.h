@@ -16,10 +16,12 @@ struct ShellRequest {
 
 class clsShell {
 public:
-    // How the desktop opens things; the window installs the real one. It returns false when
-    // neither opening nor starting the line worked, and waits itself when asked to.
+    // How the desktop opens things; the window's services install the real one, without one
+    // nothing opens. It returns false when neither opening nor starting the line worked, and
+    // waits itself when asked to.
     using Opener = std::function<bool(const ShellRequest&, const bool& abortFlag)>;
     static void SetOpener(Opener opener);
+    static const Opener& GetOpener();
 
     clsShell() = default;
     ~clsShell() { abort_ = true; }

@@ -1,8 +1,9 @@
 #pragma once
-// Hands the draw sources the parsers of the operator's pages.
+// The parsers of the operator's pages, for the draw sources.
+#include "drawdata/PageParsers.h"
 
 namespace kujimate {
 
-void InstallOfficialPageParsers();
+PageParserFactory OfficialPageParsers();
 
 }  // namespace kujimate

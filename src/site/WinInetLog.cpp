@@ -16,11 +16,6 @@ WinInetLog* g_log = &g_silent;
 WinInetLog& GetWinInetLog() { return *g_log; }
 void SetWinInetLog(WinInetLog* log) { g_log = log ? log : &g_silent; }
 
-RecordingWinInetLog::RecordingWinInetLog() { SetWinInetLog(this); }
-RecordingWinInetLog::~RecordingWinInetLog() {
-    if (&GetWinInetLog() == this) SetWinInetLog(nullptr);
-}
-
 void RecordingWinInetLog::Show(OwnerWindow) {
     open = true;
     ++shows;

@@ -23,14 +23,14 @@ public:
 
 // The shared window; a silent one until the program installs its own.
 WinInetLog& GetWinInetLog();
-// Installs log (not owned); nullptr restores the silent one.
+// Installs log (not owned); nullptr restores the silent one. Called by the services object
+// (shell/Services.h) only.
 void SetWinInetLog(WinInetLog* log);
 
-// Keeps the lines and whether the window is open, for tests; installs itself.
+// Keeps the lines and whether the window is open, for tests that install it.
 class RecordingWinInetLog : public WinInetLog {
 public:
-    RecordingWinInetLog();
-    ~RecordingWinInetLog() override;
+    RecordingWinInetLog() = default;
     RecordingWinInetLog(const RecordingWinInetLog&) = delete;
     RecordingWinInetLog& operator=(const RecordingWinInetLog&) = delete;
 

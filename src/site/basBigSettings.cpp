@@ -29,10 +29,9 @@ BigSettingsValues DefaultBigSettings() {
 }
 
 BigSettingsValues& BigSettings() { return g_settings; }
-void SetDefaultBigSettings() { g_settings = DefaultBigSettings(); }
 
 void LoadBigSettings() {
-    SetDefaultBigSettings();
+    g_settings = DefaultBigSettings();
     clsFileSystemObject fso;
     if (!fso.FileExists(fso.GetFullPath(BigSettingsFileName))) {
         WriteBigSettings();
@@ -40,7 +39,7 @@ void LoadBigSettings() {
     }
     ReadBigSettings();
     if (g_settings.Version < 1) {
-        SetDefaultBigSettings();
+        g_settings = DefaultBigSettings();
         WriteBigSettings();
     }
 }

@@ -22,10 +22,11 @@ struct BigSettingsValues {
     std::string totoOfficialTotoUrl;
 };
 
+// The addresses in force: the services object (shell/Services.h) installs them and puts back
+// what it found; LoadBigSettings reads them from the program folder.
 BigSettingsValues& BigSettings();
 BigSettingsValues DefaultBigSettings();
 
-void SetDefaultBigSettings();
 void LoadBigSettings();
 void ReadBigSettings();
 bool WriteBigSettings();

@@ -23,7 +23,8 @@ public:
 };
 
 const Clock& GetClock();
-void SetClock(const Clock* c);  // nullptr restores the system clock
+// nullptr restores the system clock. Installed by the services object (shell/Services.h).
+void SetClock(const Clock* c);
 inline Date Now() { return GetClock().Now(); }
 inline int CurrentYear() { return GetClock().Now().Year(); }
 

@@ -5,7 +5,7 @@
 
 namespace kujimate {
 namespace {
-std::function<double(bool)> g_dpiSource;
+LogicalDpiSource g_dpiSource;
 float g_rateX = 0.0f;
 float g_rateY = 0.0f;
 
@@ -14,10 +14,11 @@ float Dpi(bool horizontal) { return g_dpiSource ? static_cast<float>(g_dpiSource
 float TwipsPerPixel(bool horizontal) { return 1440.0f / Dpi(horizontal); }
 }  // namespace
 
-void SetLogicalDpiSource(std::function<double(bool)> source) {
+void SetLogicalDpiSource(LogicalDpiSource source) {
     g_dpiSource = std::move(source);
     g_rateX = g_rateY = 0.0f;
 }
+const LogicalDpiSource& GetLogicalDpiSource() { return g_dpiSource; }
 
 float GetDpiRateX() {
     if (g_rateX == 0.0f) g_rateX = Dpi(true) / 96.0f;

@@ -5,9 +5,12 @@
 
 namespace kujimate {
 
-// Where the display's logical pixels per inch come from (the window sets it; 96 until then).
-// Qt widget coordinates already are 96-dpi pixels, so the window reports 96.
-void SetLogicalDpiSource(std::function<double(bool horizontal)> source);
+// Where the display's logical pixels per inch come from (96 while none is set). Qt widget
+// coordinates already are 96-dpi pixels, so the window reports 96. Installed by the services
+// object (shell/Services.h).
+using LogicalDpiSource = std::function<double(bool horizontal)>;
+void SetLogicalDpiSource(LogicalDpiSource source);
+const LogicalDpiSource& GetLogicalDpiSource();
 float GetDpiRateX();
 float GetDpiRateY();
 float DpiPixelX(int n);

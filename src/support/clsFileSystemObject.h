@@ -14,8 +14,8 @@ inline constexpr char PathSep = '/';
 
 class clsFileSystemObject {
 public:
-    // The folder that holds the executable, unless set otherwise (tests, the companion's
-    // --program-folder).
+    // The folder that holds the executable, unless the services object (shell/Services.h)
+    // installs another (tests, the companion's --program-folder).
     static const std::string& ProgramFolder();
     static void SetProgramFolder(const std::string& folder);
     static std::string ExecutableFolder();

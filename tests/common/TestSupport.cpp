@@ -21,12 +21,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-// The tests build the program as start-up does: the draw sources download through the
-// operator's page parsers unless a test puts in its own.
-const bool parsersInstalled = (kujimate::InstallOfficialPageParsers(), true);
-}  // namespace
-
 namespace kujimate::test {
 
 TempProgramFolder::TempProgramFolder(bool withSysData) {
@@ -42,8 +36,6 @@ TempProgramFolder::TempProgramFolder(bool withSysData) {
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
 #endif
-    previous_ = clsFileSystemObject::ProgramFolder();
-    clsFileSystemObject::SetProgramFolder(PathText(path_));
     if (withSysData) {
         fs::create_directories(path_ / "SysData");
         for (const auto& e : fs::directory_iterator(KUJIMATE_SYSDATA_SOURCE))
@@ -52,7 +44,6 @@ TempProgramFolder::TempProgramFolder(bool withSysData) {
 }
 
 TempProgramFolder::~TempProgramFolder() {
-    clsFileSystemObject::SetProgramFolder(previous_);
     std::error_code ec;
     // Undo read-only marks a test may have left, then remove everything.
     for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
@@ -60,6 +51,14 @@ TempProgramFolder::~TempProgramFolder() {
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(path_, ec);
+}
+
+ServiceHooks TestHooks(const TempProgramFolder& folder) {
+    ServiceHooks h;
+    h.programFolder = PathText(folder.Path());
+    // The draw sources download through the operator's page parsers, as in the program.
+    h.pageParsers = OfficialPageParsers();
+    return h;
 }
 
 std::string ReadBytes(const fs::path& p) {

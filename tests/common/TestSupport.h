@@ -1,14 +1,18 @@
 #pragma once
-// A temporary program folder per test, so no test touches the build's own SysData.
+// A temporary program folder per test, so no test touches the build's own SysData, and the
+// services that install it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "shell/Services.h"
 #include "support/Report.h"
 
 namespace kujimate::test {
 
+// A folder of its own, removed with everything in it; the services of TestHooks make it the
+// program folder.
 class TempProgramFolder {
 public:
     // withSysData: copy the installation dictionaries into SysData.
@@ -22,15 +26,23 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::string previous_;
 };
 
-// Fixture: a fresh program folder with the dictionaries and a recorder for every message.
-class ProgramFolderTest : public ::testing::Test {
+// The hooks start-up installs, for a test: folder as the program folder and the operator's
+// page parsers. The rest stays as the test program's main set it.
+ServiceHooks TestHooks(const TempProgramFolder& folder);
+
+// Fixture: a fresh program folder with the dictionaries, a recorder for every message and the
+// services (S: GuiServices where a test scripts the file dialogs). A test installs what else it
+// needs through services.Install; all of it is put back when the test ends.
+template <class S>
+class ServicesFixture : public ::testing::Test {
 protected:
     TempProgramFolder folder{true};
     RecordingReporter rec;
+    S services{TestHooks(folder)};
 };
+using ProgramFolderTest = ServicesFixture<Services>;
 
 std::string ReadBytes(const std::filesystem::path& p);
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);

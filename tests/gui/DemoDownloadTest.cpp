@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class DemoDownloadTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        SetClock(&clock);
+        services.Install({.clock = &clock});
         demo.Mount(site.server);
         site.Start();
         const std::string base = site.Base();
@@ -38,8 +38,6 @@ protected:
     }
     void TearDown() override {
         if (w) w->close();
-        SetDefaultBigSettings();
-        SetClock(nullptr);
     }
     FixedClock clock{Date::FromYmdHns(2025, 3, 12, 12, 0, 0)};
     demo::DemoSite demo{clock.now};

@@ -14,6 +14,7 @@
 #include "common/TestSupport.h"
 #include "shell/RecentFiles.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTFileCSV.h"
@@ -40,11 +41,11 @@ void DoubleClick(QWidget* w) {
 
 // The user's list kept safe: the changed state, the save question, undo and redo, the
 // recovery copy and the ways a file comes in from outside.
-class DocumentGuiTest : public ProgramFolderTest {
+class DocumentGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 700"});
-        clsCommonDialog::SetScript([this](const clsCommonDialog::Request& r) {
+        services.InstallDialogScript([this](const clsCommonDialog::Request& r) {
             requests.push_back(r);
             return answer;
         });
@@ -53,7 +54,6 @@ protected:
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override {
-        clsCommonDialog::SetScript(nullptr);
         rec.defaultChoice = Answer::No;
         if (w) w->close();
     }

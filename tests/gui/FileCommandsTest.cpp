@@ -6,6 +6,7 @@
 
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 
@@ -13,11 +14,11 @@ using namespace kujimate;
 using namespace kujimate::test;
 namespace fs = std::filesystem;
 
-class FileCommandsTest : public ProgramFolderTest {
+class FileCommandsTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 700"});
-        clsCommonDialog::SetScript([this](const clsCommonDialog::Request& r) {
+        services.InstallDialogScript([this](const clsCommonDialog::Request& r) {
             requests.push_back(r);
             return answer;
         });
@@ -26,7 +27,6 @@ protected:
         users = folder / "UserData/KUJIMATE";
     }
     void TearDown() override {
-        clsCommonDialog::SetScript(nullptr);
         if (w) w->close();
     }
     void Trigger(const char* name) { w->Action(QString::fromUtf8(name))->trigger(); }

@@ -20,6 +20,7 @@
 #include "drawdata/clsXmlResult.h"
 #include "ledger/gui/frmLedger.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTFileCSV.h"
@@ -33,10 +34,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LedgerGuiTest : public ProgramFolderTest {
+class LedgerGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
-        SetClock(&clock);
+        services.Install({.clock = &clock});
         demo.Mount(site.server);
         site.Start();
         const std::string base = site.Base();
@@ -58,9 +59,6 @@ protected:
     }
     void TearDown() override {
         if (w) w->close();
-        clsCommonDialog::SetScript(nullptr);
-        SetDefaultBigSettings();
-        SetClock(nullptr);
     }
 
     // Opens the window from the Tools menu and runs body once its table is read.
@@ -158,7 +156,7 @@ TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
 
 TEST_F(LedgerGuiTest, PriceAndCsvSave) {
     const fs::path out = folder / "saved";
-    clsCommonDialog::SetScript([&](const clsCommonDialog::Request& r) {
+    services.InstallDialogScript([&](const clsCommonDialog::Request& r) {
         EXPECT_TRUE(r.save);
         EXPECT_EQ(r.defaultName, QStringLiteral("収支履歴.csv"));
         return QString::fromStdString(out.string());

@@ -48,10 +48,9 @@ QStringList Captions(QMenu* m) {
 
 class MainWindowTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { SetClock(&clock); }
+    void SetUp() override { services.Install({.clock = &clock}); }
     void TearDown() override {
         if (w) w->close();
-        SetClock(nullptr);
     }
     void Start(int32_t draw) {
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = " + std::to_string(draw)});

@@ -21,6 +21,7 @@
 #include "singles/clsTClipImport.h"
 #include "drawdata/clsXmlVote.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/gui/frmNumbers.h"
@@ -67,10 +68,10 @@ std::string CsvLine(const std::string& digits) {
 
 }  // namespace
 
-class SingleTabGuiTest : public ProgramFolderTest {
+class SingleTabGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
-        SetClock(&clock);
+        services.Install({.clock = &clock});
         for (const char* kind : {"Schedule", "Vote"}) {
             std::string lower = kind;
             lower[0] = static_cast<char>(std::tolower(lower[0]));
@@ -79,15 +80,13 @@ protected:
                           folder / ("SysData/BIG1000_" + std::string(kind)) / ("big1000_" + lower + "_812.xml"));
         }
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 812"});
-        clsCommonDialog::SetScript([this](const clsCommonDialog::Request&) { return answer; });
+        services.InstallDialogScript([this](const clsCommonDialog::Request&) { return answer; });
         w = StartMain();
         ASSERT_NE(w, nullptr);
         users = folder / "UserData/KUJIMATE";
     }
     void TearDown() override {
-        clsCommonDialog::SetScript(nullptr);
         if (w) w->close();
-        SetClock(nullptr);
     }
     void Open(const std::string& name, const std::vector<std::string>& singles) {
         std::string text;

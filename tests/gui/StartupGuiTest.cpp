@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/TestSupport.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/frmMain.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(Startup, RefusesToStartWithoutItsDictionaries) {
     TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     fs::remove(pf / "SysData/TeamName1.dat");
     fs::remove(pf / "SysData/J1J2.dat");
@@ -38,6 +40,7 @@ TEST(Startup, RefusesToStartWithoutItsDictionaries) {
 
 TEST(Startup, OpensTheMainWindowAndWritesTheSettingsWhenItCloses) {
     TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     WriteSjisLines(pf / "SysData/KUJIMATE.ini", {"Kaisaikai = 0812", "DownloadMessage = 0", "Unknown = dropped"});
     auto w = StartMain();
@@ -65,6 +68,7 @@ TEST(Startup, OpensTheMainWindowAndWritesTheSettingsWhenItCloses) {
 
 TEST(Startup, ADrawNumberOutOfRangeIsClampedIntoTheEntry) {
     TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     WriteSjisLines(pf / "SysData/KUJIMATE.ini", {"Kaisaikai = -1"});
     auto w = StartMain();
@@ -88,4 +92,15 @@ TEST(AppIconTest, TheIconComesInEverySizeTheDesktopAsksFor) {
     const QIcon icon = AppIcon();
     for (int s : {16, 32, 48, 256}) EXPECT_TRUE(icon.availableSizes().contains(QSize(s, s))) << s;
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST(GuiServices, TheFileDialogScriptIsPutBackWithTheOtherHooks) {
+    ASSERT_FALSE(clsCommonDialog::GetScript());
+    {
+        const GuiServices services({}, [](const clsCommonDialog::Request& r) {
+            return r.save ? QStringLiteral("saved.csv") : QString();
+        });
+        EXPECT_EQ(clsCommonDialog().SaveFile(nullptr, CsvFilter(), {}, {}, {}), QStringLiteral("saved.csv"));
+    }
+    EXPECT_FALSE(clsCommonDialog::GetScript());
 }

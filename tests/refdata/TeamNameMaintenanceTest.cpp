@@ -23,6 +23,7 @@ const std::string Header = ";Kasumiworks TeamName User Data File (TeamName3.dat)
 class UserTeamNameTest : public ::testing::Test {
 protected:
     TempProgramFolder pf{false};
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     void SetUp() override {
         WriteSjisLines(pf / "SysData/TeamName.dat", {"鹿島 = 鹿島アントラーズ"});
@@ -95,6 +96,7 @@ TEST_F(UserTeamNameTest, AFailedWriteIsNotReportedAsAnAddition) {
 class MakerDownloadTest : public ::testing::Test {
 protected:
     TempProgramFolder pf{false};
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     std::string versionList = "TeamName2.dat = 1.01\r\n[VersionEnd]\r\n";
     std::string teamNames = Utf8ToCp932("Version = 1\r\nRevision = 01\r\nｳﾙﾌﾞｽ = ウルヴァーハンプトン\r\n[End]\r\n");

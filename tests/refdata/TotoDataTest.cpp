@@ -28,6 +28,7 @@ TEST(GameTypes, LookUpCompetitionNamesIgnoringCase) {
 class TotoDataTest : public ::testing::Test {
 protected:
     TempProgramFolder pf{false};
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     void SetUp() override {
         LastMissingTeamName.clear();
@@ -93,6 +94,7 @@ TEST_F(TotoDataTest, LeagueByPlainTextSearch) {
 
 TEST(InstalledDictionaries, AreCompleteAndConsistent) {
     TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     for (const char* f : {"TeamName.dat", "TeamName1.dat", "TeamName2.dat", "J1J2.dat"}) {
         clsIniFile ini;

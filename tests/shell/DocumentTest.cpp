@@ -175,6 +175,7 @@ TEST(Document, ARestoredListIsChangedUntilSaved) {
 
 TEST(Document, RecoveryCopiesComeBackAndDamagedOnesAreRefused) {
     TempProgramFolder dir(false);
+    const Services services{TestHooks(dir)};
     const std::string path = (dir / "Recovery.dat").string();
     RecoveryCopy copy{812, "/home/user/シングル/KMATE-812.csv", {0, 177146, 34066, 5}};
     ASSERT_TRUE(WriteRecoveryCopy(path, copy));

@@ -16,11 +16,13 @@ namespace fs = std::filesystem;
 TEST(StartupCheck, ReportsTheFirstMissingPieceOnly) {
     {
         TempProgramFolder pf(false);
+        const Services services{TestHooks(pf)};
         EXPECT_EQ(StartupCheckMessage(), "システムデータフォルダ(SysData)が見つかりません");
         WriteBytes(pf / "SysData", "a plain file");
         EXPECT_EQ(StartupCheckMessage(), "データファイル(TeamName.dat)が見つかりません");
     }
     TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
     EXPECT_EQ(StartupCheckMessage(), "");
     fs::remove(pf / "SysData/TeamName1.dat");
     fs::remove(pf / "SysData/J1J2.dat");
@@ -45,6 +47,7 @@ TEST(ProtectedFolders, ArePlainTextPrefixesInAnyLetterCase) {
 
 TEST(ProtectedFolders, AWritableFolderPassesWithoutAMessage) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     clsShell sh;
     EXPECT_FALSE(sh.IsVirtualstore());
@@ -57,6 +60,7 @@ TEST(ProtectedFolders, AWritableFolderPassesWithoutAMessage) {
 
 TEST(ShellCommandLine, ProgramIsTheFirstPartNamingAnExistingFile) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     WriteBytes(pf / "my tool", "#!/bin/sh\n");
     const std::string tool = (pf / "my tool").string();
     auto r = clsShell::SplitCommandLine(tool + " C:\\My Documents\\list.csv");
@@ -72,14 +76,16 @@ TEST(ShellCommandLine, ProgramIsTheFirstPartNamingAnExistingFile) {
 
 TEST(ShellCommandLine, ShellXHandsTheSplitLineToTheDesktop) {
     ShellRequest seen;
-    clsShell::SetOpener([&](const ShellRequest& r, const bool&) {
-        seen = r;
-        return true;
-    });
     clsShell sh;
-    EXPECT_TRUE(sh.ShellX("https://example.invalid/", 3, false));
-    EXPECT_EQ(seen.program, "https://example.invalid/");
-    EXPECT_EQ(seen.windowStyle, 3);
-    clsShell::SetOpener(nullptr);
+    {
+        const Services services({.opener = [&](const ShellRequest& r, const bool&) {
+            seen = r;
+            return true;
+        }});
+        EXPECT_TRUE(sh.ShellX("https://example.invalid/", 3, false));
+        EXPECT_EQ(seen.program, "https://example.invalid/");
+        EXPECT_EQ(seen.windowStyle, 3);
+    }
+    // Without a desktop opener nothing opens.
     EXPECT_FALSE(sh.ShellX("https://example.invalid/"));
 }

@@ -11,7 +11,6 @@ using namespace kujimate::test;
 class BigSettingsTest : public ProgramFolderTest {
 protected:
     std::string FileText() { return Cp932ToUtf8(ReadBytes(folder / "SysData/bigSettings.ini")); }
-    void TearDown() override { SetDefaultBigSettings(); }
 };
 
 TEST_F(BigSettingsTest, MissingFileIsCreatedWithTheDefaultsInItsTwentyTwoLines) {

@@ -24,7 +24,7 @@ namespace {
 class DownloadFlowTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        SetClock(&clock);
+        services.Install({.clock = &clock, .winInetLog = &log});
         site.server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
             ++requests;
             return httplib::Server::HandlerResponse::Unhandled;
@@ -32,10 +32,6 @@ protected:
         demo.Mount(site.server);
         site.Start();
         PointAt(site.Base());
-    }
-    void TearDown() override {
-        SetDefaultBigSettings();
-        SetClock(nullptr);
     }
     static void PointAt(const std::string& base) {
         BigSettingsValues& s = BigSettings();

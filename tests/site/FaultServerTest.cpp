@@ -120,7 +120,7 @@ std::vector<Fault> Faults() {
 
 class FaultServerTest : public ProgramFolderTest, public ::testing::WithParamInterface<Fault> {
 protected:
-    void TearDown() override { SetDefaultBigSettings(); }
+    void SetUp() override { services.Install({.winInetLog = &log}); }
     RecordingWinInetLog log;
 };
 

@@ -28,6 +28,7 @@ class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(TextLinesTest, BodyTextBecomesLinesWithoutSpaces) {
     TempProgramFolder folder(false);
+    const Services services{TestHooks(folder)};
     clsHtmlGet get;
     EXPECT_EQ(Lines(GetParam().html, get, folder), GetParam().lines);
 }
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HtmlRecords, CarryTheirFlagsNamesAndWords) {
     TempProgramFolder folder(false);
+    const Services services{TestHooks(folder)};
     clsHtmlGet get;
     Lines("<html><head><title> BIG1000 くじ<b>結果</b></title></head>"
           "<BODY><td class=\"no\"  id=x>第 1 回</td><!-- a > b --></body>",
@@ -88,6 +90,7 @@ TEST(HtmlRecords, CarryTheirFlagsNamesAndWords) {
 
 TEST(HtmlRecords, ASavedShiftJisPageReadsBackTheSame) {
     TempProgramFolder folder(false);
+    const Services services{TestHooks(folder)};
     clsHtmlGet get;
     const std::string html = "<body><p>第123回BIG1000くじ指定試合</p><p>ＦＣ東京</p></body>";
     std::vector<std::string> first = Lines(html, get, folder);
@@ -103,6 +106,7 @@ TEST(HtmlRecords, ASavedShiftJisPageReadsBackTheSame) {
 // Huge, broken and hostile pages end in lines or nothing, in time linear in their size.
 TEST(HtmlRecords, HostilePagesNeitherCrashNorHang) {
     TempProgramFolder folder(false);
+    const Services services{TestHooks(folder)};
     clsHtmlGet get;
     std::string many = "<body>";
     for (int i = 0; i < 250000; ++i) many += "1<br><!---->";

@@ -12,9 +12,8 @@ namespace {
 // Texts without a year take it from the clock: 2024 here.
 class HtmlTotoTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetClock(&clock); }
-    void TearDown() override { SetClock(nullptr); }
     FixedClock clock{Date::FromYmdHns(2024, 6, 1, 9, 0, 0)};
+    Services services{{.clock = &clock}};
     RecordingReporter rec;
     clsHtmlToto toto;
 };

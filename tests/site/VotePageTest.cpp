@@ -60,8 +60,7 @@ std::vector<std::string> VotePage(const std::string& stamp, bool withPeriod = tr
 
 class VotePageTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { SetClock(&clock); }
-    void TearDown() override { SetClock(nullptr); }
+    void SetUp() override { services.Install({.clock = &clock}); }
 
     void Store(const ScheduleRecord& s) {
         clsXmlSchedule x;

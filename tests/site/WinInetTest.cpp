@@ -28,6 +28,7 @@ class WinInetTest : public ::testing::Test {
 protected:
     RecordingReporter rec;
     RecordingWinInetLog log;
+    Services services{{.winInetLog = &log}};
     LocalServer site;
     clsWinInet inet;
 
@@ -137,6 +138,7 @@ TEST_F(WinInetTest, TextIsDecodedByItsCodeAndAnUnknownCodeIsReportedAfterTheFetc
 
 TEST_F(WinInetTest, APictureIsSavedByteForByteAndAFailedFetchSavesNothing) {
     TempProgramFolder folder(false);
+    const Services services{TestHooks(folder)};
     clsHtmlGet get;
     ASSERT_TRUE(get.SaveToImage("Pictures\\logo.png", site.Url("/logo.png"), "", nullptr));
     EXPECT_EQ(ReadBytes(folder / "Pictures/logo.png"), std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11));

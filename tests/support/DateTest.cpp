@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/Services.h"
 #include "support/Clock.h"
 #include "support/Date.h"
 
@@ -44,9 +45,10 @@ TEST(DateValue, FormatsTheProgramsPatterns) {
 
 TEST(ClockInjection, TestsReplaceNow) {
     FixedClock fixed(Date::FromYmdHns(2026, 12, 10, 12, 0, 0));
-    SetClock(&fixed);
-    EXPECT_EQ(CurrentYear(), 2026);
-    EXPECT_EQ(Now(), fixed.now);
-    SetClock(nullptr);
+    {
+        const Services services({.clock = &fixed});
+        EXPECT_EQ(CurrentYear(), 2026);
+        EXPECT_EQ(Now(), fixed.now);
+    }
     EXPECT_GT(Now().Value, 40000.0);
 }

@@ -39,6 +39,7 @@ TEST(PathTexts, SplitAndJoinWindowsStylePaths) {
 
 TEST(PathTexts, RelativePathsLieBelowTheProgramFolder) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     clsFileSystemObject f;
     EXPECT_EQ(f.GetFullPath("SysData\\TeamName.dat"), (pf.Path() / "SysData" / "TeamName.dat").string());
     EXPECT_EQ(f.GetFullPath("\\\\server\\share"), "//server/share");
@@ -48,9 +49,10 @@ TEST(PathTexts, RelativePathsLieBelowTheProgramFolder) {
 // A relative folder given on a command line is taken against the working directory once.
 TEST(PathTexts, ARelativeProgramFolderIsMadeAbsoluteOnce) {
     TempProgramFolder pf(false);
+    Services services{TestHooks(pf)};
     const fs::path cwd = fs::current_path();
     fs::current_path(pf.Path());
-    clsFileSystemObject::SetProgramFolder("pf/./");
+    services.Install({.programFolder = "pf/./"});
     const std::string full = clsFileSystemObject().GetFullPath("SysData\\x.xml");
     fs::current_path(cwd);
     EXPECT_EQ(full, (pf.Path() / "pf" / "SysData" / "x.xml").string());
@@ -59,6 +61,7 @@ TEST(PathTexts, ARelativeProgramFolderIsMadeAbsoluteOnce) {
 
 TEST(FileSearch, FilesFoldersAndPatterns) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     clsFileSystemObject f;
     WriteBytes(pf / "SysData", "not a folder");
     EXPECT_TRUE(f.FolderExists(f.GetFullPath("SysData")));  // any entry counts
@@ -81,6 +84,7 @@ TEST(FileSearch, FilesFoldersAndPatterns) {
 
 TEST(FileSearch, FolderCheckCreatesEveryMissingLevel) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     clsFileSystemObject f;
     fs::create_directories(pf / "one");
     EXPECT_TRUE(f.FolderCheck("one\\two\\three"));
@@ -90,6 +94,7 @@ TEST(FileSearch, FolderCheckCreatesEveryMissingLevel) {
 
 TEST(InputFile, ReadsInPiecesAndTellsErrorsByNumber) {
     TempProgramFolder pf(false);
+    const Services services{TestHooks(pf)};
     const fs::path folder = pf / "日本語 の フォルダ";
     fs::create_directories(folder);
     const std::string path = PathText(folder / "リスト.csv");
@@ -125,6 +130,7 @@ TEST(FileSearch, WildcardsMatchEitherCaseAndKeepALeadingDot) {
 class FileStreamTest : public ::testing::Test {
 protected:
     TempProgramFolder pf{false};
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     clsFileStream fs_;
 };

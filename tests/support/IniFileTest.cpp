@@ -9,6 +9,7 @@ using namespace kujimate::test;
 class IniFileTest : public ::testing::Test {
 protected:
     TempProgramFolder pf{false};
+    const Services services{TestHooks(pf)};
     RecordingReporter rec;
     clsIniFile Load(const std::vector<std::string>& lines) {
         WriteSjisLines(pf / "t.ini", lines);

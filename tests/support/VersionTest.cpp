@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/Services.h"
 #include "support/basStandard.h"
 #include "support/clsStringConvert.h"
 
@@ -22,12 +23,13 @@ TEST(BooleanText, OnlyOneIsTrue) {
 }
 
 TEST(DisplayScaling, FactorsComeFromTheDisplayOnceAndNeverScaleTwice) {
-    SetLogicalDpiSource([](bool h) { return h ? 120.0 : 144.0; });
-    EXPECT_FLOAT_EQ(GetDpiRateX(), 1.25f);
-    EXPECT_FLOAT_EQ(GetDpiRateY(), 1.5f);
-    EXPECT_FLOAT_EQ(DpiPixelX(70), 87.5f);
-    EXPECT_FLOAT_EQ(PixelToTwipsX(10), 120.0f);
-    SetLogicalDpiSource(nullptr);
+    {
+        const Services services({.logicalDpi = [](bool h) { return h ? 120.0 : 144.0; }});
+        EXPECT_FLOAT_EQ(GetDpiRateX(), 1.25f);
+        EXPECT_FLOAT_EQ(GetDpiRateY(), 1.5f);
+        EXPECT_FLOAT_EQ(DpiPixelX(70), 87.5f);
+        EXPECT_FLOAT_EQ(PixelToTwipsX(10), 120.0f);
+    }
     EXPECT_FLOAT_EQ(GetDpiRateX(), 1.0f);
     EXPECT_FLOAT_EQ(PixelToTwipsY(1), 15.0f);
     EXPECT_FLOAT_EQ(TwipsToPixelX(1440), 96.0f);

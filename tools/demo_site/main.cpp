@@ -8,6 +8,7 @@
 
 #include "DemoSite.h"
 #include "shell/AppSettings.h"
+#include "shell/Services.h"
 #include "site/basBigSettings.h"
 #include "support/Clock.h"
 #include "support/clsFileSystemObject.h"
@@ -29,13 +30,12 @@ int Usage() {
 // The demo program folder downloads from this site; its own draw number starts on the
 // draw on sale unless the user has chosen one already.
 bool PointProgramFolder(const std::string& folder, int port, int currentDraw) {
-    clsFileSystemObject::SetProgramFolder(folder);
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
-    BigSettingsValues& s = BigSettings();
-    s = DefaultBigSettings();
+    BigSettingsValues s = DefaultBigSettings();
     s.bigOfficialScheduleUrl = base + demo::SchedulePath + "?popupDispDiv=0&holdCntId=";
     s.bigOfficialResultUrl = base + demo::ResultPath + "?holdCntId=";
     s.totoOfficialVoteUrl = base + demo::VotePath + "?holdCntId=";
+    const Services services({.programFolder = folder, .pageAddresses = s});
     if (!WriteBigSettings()) return false;
     clsFileSystemObject fso;
     if (!fso.FileExists(fso.GetFullPath(AppSettingsFileName))) {

@@ -13,6 +13,7 @@
 
 #include "shell/basMain.h"
 #include "shell/clsShell.h"
+#include "shell/gui/GuiServices.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/QtReporter.h"
 #include "shell/gui/frmLoad.h"
@@ -26,8 +27,6 @@
 namespace kujimate {
 
 namespace {
-std::unique_ptr<frmWinInet> g_winInet;
-
 bool OpenWithDesktop(const ShellRequest& r, const bool& abortFlag) {
     QString program = QString::fromStdString(r.program);
     QStringList params = QProcess::splitCommand(QString::fromStdString(r.parameters));
@@ -73,7 +72,6 @@ void SetUpApplication() {
     // Qt's own dialogs and buttons speak the program's language.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     LoadQtTranslation();
-    InstallOfficialPageParsers();
     QApplication::setApplicationName(QStringLiteral("KUJIMATE"));
     QApplication::setApplicationVersion(QString::fromStdString(GetVersionString()));
     QApplication::setWindowIcon(AppIcon());
@@ -82,12 +80,17 @@ void SetUpApplication() {
                    QStringLiteral("IPAゴシック"), QStringLiteral("Noto Sans CJK JP")});
     f.setPixelSize(12);
     QApplication::setFont(f);
+}
+
+ServiceHooks WindowHooks(Reporter* reporter, WinInetLog* downloadLog) {
+    ServiceHooks h;
+    h.reporter = reporter;
     // Qt widget coordinates already are 96-dpi pixels: no second scaling.
-    SetLogicalDpiSource([](bool) { return 96.0; });
-    clsShell::SetOpener(OpenWithDesktop);
-    // The one progress window every download writes into.
-    if (!g_winInet) g_winInet = std::make_unique<frmWinInet>();
-    SetWinInetLog(g_winInet.get());
+    h.logicalDpi = [](bool) { return 96.0; };
+    h.pageParsers = OfficialPageParsers();
+    h.winInetLog = downloadLog;
+    h.opener = OpenWithDesktop;
+    return h;
 }
 
 std::unique_ptr<frmMain> StartMain() {
@@ -109,15 +112,19 @@ std::unique_ptr<frmMain> StartMain() {
     return main;
 }
 
-int Main(QtReporter& reporter) {
+int Main() {
     SetUpApplication();
+    QtReporter boxes;
+    // The one progress window every download writes into.
+    frmWinInet downloads;
+    GuiServices services(WindowHooks(&boxes, &downloads));
     std::unique_ptr<frmMain> main = StartMain();
     if (!main) return 1;
     // Boxes and the progress dialog open over the window, never behind it.
-    reporter.SetOwner(main.get());
+    boxes.SetOwner(main.get());
     main->StartUp(QCoreApplication::arguments().mid(1));
     const int rc = QApplication::exec();
-    reporter.SetOwner(nullptr);
+    boxes.SetOwner(nullptr);
     return rc;
 }
 

@@ -6,7 +6,7 @@
 namespace kujimate {
 
 namespace {
-std::function<QString(const clsCommonDialog::Request&)> g_script;
+clsCommonDialog::Script g_script;
 
 QString StartPath(const QString& dir, const QString& name) {
     if (name.isEmpty()) return dir;
@@ -15,7 +15,8 @@ QString StartPath(const QString& dir, const QString& name) {
 }
 }  // namespace
 
-void clsCommonDialog::SetScript(std::function<QString(const Request&)> script) { g_script = std::move(script); }
+void clsCommonDialog::SetScript(Script script) { g_script = std::move(script); }
+const clsCommonDialog::Script& clsCommonDialog::GetScript() { return g_script; }
 
 QString CsvFilter() { return QStringLiteral("CSVファイル(*.csv)"); }
 

@@ -12,8 +12,11 @@ public:
         bool save;
         QString filter, dir, defaultName, title;
     };
-    // When set, answers every dialog instead of showing it (empty text: cancelled).
-    static void SetScript(std::function<QString(const Request&)> script);
+    // When set, answers every dialog instead of showing it (empty text: cancelled). Installed
+    // by the window's services object (shell/gui/GuiServices.h) for tests and benchmarks.
+    using Script = std::function<QString(const Request&)>;
+    static void SetScript(Script script);
+    static const Script& GetScript();
 
     QString OpenFile(QWidget* hwndOwner, const QString& strFilter, const QString& strDir, const QString& defaultName,
                      const QString& strTitle, bool blnMulti = false, int lngFilterIndex = 1);
