@@ -2,16 +2,15 @@
 
 #include <QWidget>
 
+#include "ui/gui/DisplayScale.h"
 #include "ui/gui/clsPictureBox.h"
-#include "support/NumberText.h"
-#include "support/basStandard.h"
 
 namespace kujimate {
 
 void SingleListView::Initialize(QWidget* box, int lngWidth, int lngHeight) {
     grid_.Initialize(box);
     grid_.SetGridColRow(11, clsTSingleList::Rows, lngWidth, lngHeight);
-    grid_.ColWidth(1, static_cast<int>(RoundHalfEven(DpiPixelX(112))));
+    grid_.ColWidth(1, Sx(112));
     grid_.FontSize(10);
     for (int r = 1; r <= clsTSingleList::Rows; ++r) {
         grid_.Caption(1, r, QString::fromStdString(clsTSingleList::Captions()[static_cast<size_t>(r - 1)]));

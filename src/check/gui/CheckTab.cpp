@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "support/NumberText.h"
-#include "support/basStandard.h"
 #include "views/gui/CardPictures.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
@@ -18,8 +16,6 @@
 namespace kujimate {
 
 namespace {
-// Scaled and truncated one by one, as the composition view's left edge is summed.
-int TruncX(int v) { return static_cast<int>(DpiPixelX(v)); }
 QRect Scaled(int x, int y, int w, int h) { return QRect(Sx(x), Sy(y), Sx(w), Sy(h)); }
 
 QColor ResultColor(ResultBack back) {
@@ -239,7 +235,8 @@ void CheckTab::PlacePanels() {
     picMultiResult_->move(right(picGame2_) + Sx(2), picGame2_->y());
     picResult1_->move(right(picMultiResult_) + Sx(2), picMultiResult_->y());
     picResultGrade_->move(right(picResult1_) + Sx(2), picResult1_->y());
-    picSingleCountR_->move(TruncX(51) + TruncX(21) + TruncX(51) + TruncX(51) + TruncX(8), picResult1_->y());
+    // Scaled and truncated one by one, as the composition view's left edge is summed.
+    picSingleCountR_->move(SxFloor(51) + SxFloor(21) + SxFloor(51) + SxFloor(51) + SxFloor(8), picResult1_->y());
     picRBase_->setGeometry(Sx(337), bottom(picResult1_) + Sy(5), right(picResultGrade_) + Sx(8) - Sx(337),
                           Sy(45) + picResultKakutei_->height() + Sy(8));
     picResultKakutei_->move(picRBase_->x() + Sx(8), picRBase_->y() + Sy(45));

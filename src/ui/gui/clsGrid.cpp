@@ -6,11 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
-#include "support/NumberText.h"
 #include "support/Report.h"
-#include "support/basStandard.h"
+#include "ui/gui/DisplayScale.h"
 #include "ui/gui/GridAccessible.h"
 #include "ui/gui/clsPictureBox.h"
 
@@ -208,9 +206,7 @@ void clsGrid::Alignment(int c, int r, int v) {
 }
 
 void clsGrid::SetGridColRow(int lngCol, int lngRow, int lngDefCol, int lngDefRow) {
-    const int w = static_cast<int>(RoundHalfEven(DpiPixelX(lngDefCol)));
-    const int h = static_cast<int>(RoundHalfEven(DpiPixelY(lngDefRow)));
-    geo_.Reset(lngCol, lngRow, w, h);
+    geo_.Reset(lngCol, lngRow, Sx(lngDefCol), Sy(lngDefRow));
     cells_.assign(static_cast<size_t>(std::max(lngCol, 0)) * static_cast<size_t>(std::max(lngRow, 0)), Cell{});
     sizeChanged_ = true;
 }

@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-#include "support/NumberText.h"
-#include "support/basStandard.h"
+#include "ui/gui/DisplayScale.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/ViewColors.h"
 
@@ -17,7 +16,7 @@ void CountGridView::Initialize(QWidget* box, int lngWidth, int lngHeight) {
     box_ = box;
     grid_.Initialize(box);
     grid_.SetGridColRow(3, 12, lngWidth, lngHeight);
-    grid_.RowHeight(1, static_cast<int>(RoundHalfEven(DpiPixelY(20))));
+    grid_.RowHeight(1, Sy(20));
     grid_.FontSize(11);
     for (int r = 1; r <= 12; ++r) grid_.BackColorRow(r, CellColor(clsTCount::Back(r)));
     box->resize(grid_.Width(), grid_.Height());

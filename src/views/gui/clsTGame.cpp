@@ -1,20 +1,12 @@
 #include "views/gui/clsTGame.h"
 
-#include <cmath>
-
-#include "support/NumberText.h"
 #include "support/Report.h"
-#include "support/basStandard.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/GameTable.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
 
 namespace kujimate {
-
-namespace {
-int FloorY(int v) { return static_cast<int>(std::floor(static_cast<double>(v) * GetDpiRateY())); }
-}  // namespace
 
 clsTGame::clsTGame(QObject* parent) : QObject(parent) {}
 clsTGame::~clsTGame() = default;
@@ -50,15 +42,15 @@ void clsTGame::Initialize(QWidget* host, bool league) {
     gridV_.Initialize(voteArea_);
     gridV_.SetGridColRow(GameTable::VoteCols, GameTable::VoteRows, 67, 14);
     for (int m = 1; m <= GameCount; ++m) {
-        gridV_.RowHeight(2 * m - 1, FloorY(14));
-        gridV_.RowHeight(2 * m, FloorY(21) - FloorY(15));
+        gridV_.RowHeight(2 * m - 1, SyFloor(14));
+        gridV_.RowHeight(2 * m, SyFloor(21) - SyFloor(15));
     }
     for (int r = 1; r <= GameTable::VoteRows; ++r) gridV_.BackColorRow(r, CellColor(GameTable::VoteBack(r)));
     gridV_.AccessibleName(QStringLiteral("投票率"));
     gridV_.Refresh();
     bars_.Initialize(voteArea_);
     for (int m = 1; m <= GameCount; ++m) {
-        bars_.SetGraph3(m, 1, FloorY(15) + static_cast<int>(std::floor(21 * GetDpiRateY() + 1)) * (m - 1), 203, 7);
+        bars_.SetGraph3(m, 1, SyFloor(15) + (SyFloor(21) + 1) * (m - 1), 203, 7);
         bars_.SetValue3(m, 0, 0, 0);
     }
     connect(&gridV_, &clsGrid::MouseClick, this, [this] { emit VoteClick(); });

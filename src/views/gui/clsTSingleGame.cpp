@@ -2,22 +2,20 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <cmath>
 
 #include <QWidget>
 
+#include "ui/gui/DisplayScale.h"
 #include "ui/gui/clsPictureBox.h"
-#include "support/NumberText.h"
 #include "support/Report.h"
-#include "support/basStandard.h"
 
 namespace kujimate {
 
 void clsTSingleGame::Initialize(QWidget* box, int lngHeight) {
     grid_.Initialize(box);
     grid_.SetGridColRow(4, 12, 50, lngHeight);
-    grid_.RowHeight(1, static_cast<int>(RoundHalfEven(DpiPixelY(20))));
-    grid_.ColWidth(2, static_cast<int>(RoundHalfEven(DpiPixelX(20))));
+    grid_.RowHeight(1, Sy(20));
+    grid_.ColWidth(2, Sx(20));
     const QColor face = QApplication::palette().color(QPalette::Button);
     const char* heads[] = {"開催日", "No", "ホーム", "アウェイ"};
     for (int c = 1; c <= 4; ++c) grid_.Caption(c, 1, QString::fromUtf8(heads[c - 1]));
