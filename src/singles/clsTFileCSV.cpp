@@ -185,14 +185,14 @@ struct Texts {
 constexpr Texts MakeTexts() {
     Texts t{};
     for (int v = 0; v < 81; ++v)
-        for (int g = 0, r = v; g < 4; ++g, r /= 3) {
-            t.four[v][2 * g] = static_cast<char>('0' + r % 3);
+        for (int g = 0; g < 4; ++g) {
+            t.four[v][2 * g] = static_cast<char>('0' + detail::Digits.lo[v][g]);
             t.four[v][2 * g + 1] = ',';
         }
     for (int v = 0; v < 27; ++v) {
-        for (int g = 0, r = v; g < 3; ++g, r /= 3) {
+        for (int g = 0; g < 3; ++g) {
             t.three[v][2 * g] = ',';
-            t.three[v][2 * g + 1] = static_cast<char>('0' + r % 3);
+            t.three[v][2 * g + 1] = static_cast<char>('0' + detail::Digits.lo[v][g]);
         }
         t.three[v][6] = '\r';
         t.three[v][7] = '\n';

@@ -6,6 +6,7 @@
 #include "analysis/clsTMoney.h"
 #include "analysis/clsTSingleList.h"
 #include "analysis/clsTSingleSort.h"
+#include "singles/clsTNumber.h"
 #include "support/Report.h"
 
 using namespace kujimate;
@@ -82,7 +83,7 @@ std::array<int64_t, 3> Literal(const VoteRecord& v, const LongKousei& d) {
 
 LongKousei DigitsOf(int32_t n) {
     LongKousei k{};
-    for (int g = 0; g < 11; ++g, n /= 3) k[g] = n % 3;
+    clsTNumber().NoToLong(n, k);
     return k;
 }
 

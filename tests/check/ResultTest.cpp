@@ -4,6 +4,7 @@
 
 #include "check/clsTResult.h"
 #include "common/TestSupport.h"
+#include "singles/clsTNumber.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -48,9 +49,9 @@ ResultRecord Official(std::array<int, 11> outcomes, int32_t draw = 812) {
 
 // Digits for matches 1..11 as a single number.
 int32_t S(std::array<int, 11> d) {
-    int32_t n = 0;
-    for (int g = 10; g >= 0; --g) n = n * 3 + d[g];
-    return n;
+    uint8_t digits[SingleGames];
+    for (int g = 0; g < SingleGames; ++g) digits[g] = static_cast<uint8_t>(d[g]);
+    return PackSingle(digits);
 }
 
 class CheckTab : public ProgramFolderTest {

@@ -6,6 +6,7 @@
 #include "drawdata/clsXmlResult.h"
 #include "ledger/clsTLedger.h"
 #include "singles/clsTFileCSV.h"
+#include "singles/clsTNumber.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -60,13 +61,13 @@ TEST_F(CliLedger, LinesAgreeWithAnIndependentJudge) {
     std::vector<int32_t> list;
     int64_t grades[5] = {}, winnings = 0;
     for (int i = 0; i < 5000; ++i) {
-        int32_t s = 0, hits = 0;
+        uint8_t d[SingleGames];
+        int hits = 0;
         for (int g = 11; g >= 1; --g) {
-            const int d = rng() % 5 ? g % 3 : static_cast<int>(rng() % 3);
-            hits += d == g % 3;
-            s = s * 3 + d;
+            d[g - 1] = static_cast<uint8_t>(rng() % 5 ? g % 3 : static_cast<int>(rng() % 3));
+            hits += d[g - 1] == g % 3;
         }
-        list.push_back(s);
+        list.push_back(PackSingle(d));
         if (12 - hits <= 4) {
             ++grades[12 - hits];
             winnings += 100000 / (12 - hits) / (12 - hits);

@@ -8,6 +8,7 @@
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlVote.h"
 #include "singles/clsTFileCSV.h"
+#include "singles/clsTNumber.h"
 #include "support/Encoding.h"
 
 using namespace kujimate;
@@ -69,8 +70,10 @@ protected:
 
 const int32_t R = 34066;  // 1,0,2,1,0,2,1,0,2,1,0: the official outcomes above
 std::string Line(int32_t s) {
+    uint8_t d[SingleGames];
+    UnpackSingle(s, d);
     std::string l;
-    for (int g = 0; g < 11; ++g, s /= 3) l += std::string(g ? "," : "") + char('0' + s % 3);
+    for (int g = 0; g < SingleGames; ++g) l += std::string(g ? "," : "") + char('0' + d[g]);
     return l + "\n";
 }
 

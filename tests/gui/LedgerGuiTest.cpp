@@ -24,6 +24,7 @@
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTFileCSV.h"
+#include "singles/clsTNumber.h"
 #include "site/basBigSettings.h"
 #include "support/Clock.h"
 #include "support/NumberText.h"
@@ -97,8 +98,10 @@ protected:
         const ResultRecord r = x.GetRecord();
         int64_t sum = 0;
         for (int32_t s : lists[draw]) {
+            uint8_t d[SingleGames];
+            UnpackSingle(s, d);
             int hits = 0;
-            for (int g = 1; g <= 11; ++g, s /= 3) hits += r.Games[g].Outcome == 3 || r.Games[g].Outcome == s % 3;
+            for (int g = 1; g <= 11; ++g) hits += r.Games[g].Outcome == 3 || r.Games[g].Outcome == d[g - 1];
             if (12 - hits <= 4) sum += r.Prize[12 - hits].Raw / Currency::Scale;
         }
         return sum;

@@ -9,6 +9,7 @@
 #include "drawdata/clsXmlSchedule.h"
 #include "ledger/clsTLedger.h"
 #include "singles/clsTFileCSV.h"
+#include "singles/clsTNumber.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -49,9 +50,7 @@ std::vector<int32_t> NearResult(const ResultRecord& r, int n, unsigned seed) {
         uint8_t d[11];
         for (int g = 0; g < 11; ++g) d[g] = r.Games[g + 1].Outcome <= 2 ? r.Games[g + 1].Outcome : rng() % 3;
         for (int k = static_cast<int>(rng() % 6); k > 0; --k) d[rng() % 11] = static_cast<uint8_t>(rng() % 3);
-        int32_t s = 0;
-        for (int g = 10; g >= 0; --g) s = s * 3 + d[g];
-        list.push_back(s);
+        list.push_back(PackSingle(d));
     }
     return list;
 }
@@ -64,8 +63,10 @@ struct Judged {
 Judged IndependentJudge(const ResultRecord& r, const std::vector<int32_t>& list) {
     Judged j;
     for (int32_t s : list) {
+        uint8_t d[SingleGames];
+        UnpackSingle(s, d);
         int hits = 0;
-        for (int g = 1; g <= 11; ++g, s /= 3) hits += r.Games[g].Outcome == 3 || r.Games[g].Outcome == s % 3;
+        for (int g = 1; g <= 11; ++g) hits += r.Games[g].Outcome == 3 || r.Games[g].Outcome == d[g - 1];
         const int grade = 12 - hits;
         if (grade > 4) continue;
         ++j.grades[grade - 1];

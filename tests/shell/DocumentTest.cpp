@@ -56,8 +56,7 @@ TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
                     uint8_t d[SingleGames];
                     UnpackSingle(next[static_cast<size_t>(i)], d);
                     d[pick(SingleGames)] = static_cast<uint8_t>(pick(3));
-                    int32_t n = 0;
-                    for (int g = SingleGames - 1; g >= 0; --g) n = n * 3 + d[g];
+                    const int32_t n = PackSingle(d);
                     next[static_cast<size_t>(i)] = n;
                     ASSERT_TRUE(doc.ChangeValue(i, n));
                     m.Edit(next);
