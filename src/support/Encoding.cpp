@@ -54,10 +54,23 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::string SanitizeUtf8(std::string_view s) {
-    if (IsValidUtf8(s)) return std::string(s);
+    // One pass that copies valid runs whole: every page goes through here.
     std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) AppendUtf8(out, DecodeUtf8(s, i));
+    size_t copied = 0;
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t at = i;
+        // An invalid byte decodes as U+FFFD one byte long; a valid sequence is already canonical.
+        if (DecodeUtf8(s, i) != 0xFFFD || i - at != 1) continue;
+        if (copied == 0) out.reserve(s.size() + 8);
+        out.append(s.substr(copied, at - copied)).append("\xEF\xBF\xBD");
+        copied = i;
+    }
+    if (copied == 0) return std::string(s);
+    out.append(s.substr(copied));
     return out;
 }
 

@@ -62,5 +62,20 @@ TEST(Cp932, UnrepresentableAndInvalidInputDegradesInsteadOfFailing) {
     std::string junk;
     for (int i = 0; i < 200000; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
     EXPECT_TRUE(IsValidUtf8(Cp932ToUtf8(junk)));
-    EXPECT_EQ(SanitizeUtf8("ok\xC3"), "ok\xEF\xBF\xBD");
+}
+
+TEST(Utf8, EveryInvalidByteBecomesOneReplacementAndValidTextStays) {
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case& c : {Case{"ok\xC3", "ok" + R}, Case{"\xC0\xAF", R + R},          // cut off; overlong
+                          Case{"\xED\xA0\x80", R + R + R},                            // surrogate
+                          Case{"a\xE3\x81", "a" + R + R},                               // cut off at the end
+                          Case{"a\xFF" "b\xE3\x81\x82" "c", "a" + R + "b\xE3\x81\x82" "c"},
+                          Case{"\xF0\x9F\x98\x80" + R + "x", "\xF0\x9F\x98\x80" + R + "x"},  // valid, U+FFFD itself
+                          Case{"", ""}}) {
+        EXPECT_EQ(SanitizeUtf8(c.in), c.out) << c.in;
+        EXPECT_TRUE(IsValidUtf8(SanitizeUtf8(c.in)));
+    }
 }
