@@ -1,6 +1,7 @@
 #include "shell/gui/Startup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -116,6 +117,8 @@ int Main(QtReporter& reporter) {
     // Boxes and the progress dialog open over the window, never behind it.
     reporter.SetOwner(main.get());
     main->StartUp(QCoreApplication::arguments().mid(1));
+    // Without a window manager nothing would give the window the keyboard.
+    QTimer::singleShot(0, main.get(), [w = main.get()] { w->activateWindow(); });
     const int rc = QApplication::exec();
     reporter.SetOwner(nullptr);
     return rc;
