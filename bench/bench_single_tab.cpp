@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "BenchWindow.h"
+#include "views/gui/SingleTab.h"
 
 using namespace kujimate;
 
@@ -76,6 +79,28 @@ void UndoRedoSort(benchmark::State& state) {
     }
 }
 BENCHMARK(UndoRedoSort)->ArgName("redo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The keyboard's cursor over the card area: a move alone, and a move with Space, which changes
+// the single's outcome each time (the cursor goes back and forth between two marks of a match).
+void SendKey(QWidget* to, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+}
+
+void CursorKey(benchmark::State& state) {
+    frmMain& w = Window();
+    w.SelectTab(1);
+    QWidget* cards = w.SingleView().Panel("picSingle");
+    cards->setFocus();
+    for (int i = 0; i < 3 * 10; ++i) SendKey(cards, Qt::Key_Left);  // the first card's first mark
+    bool right = true;
+    for (auto _ : state) {
+        SendKey(cards, right ? Qt::Key_Right : Qt::Key_Left);
+        if (state.range(0)) SendKey(cards, Qt::Key_Space);
+        right = !right;
+    }
+}
+BENCHMARK(CursorKey)->ArgName("space")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Selection(benchmark::State& state) {
     frmMain& w = Window();

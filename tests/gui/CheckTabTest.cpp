@@ -330,7 +330,10 @@ TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
         EXPECT_EQ(popup->pos(), grid->mapToGlobal(QPoint(rc.x1, rc.y2))) << key;
         popup->close();
     }
-    w->Action("mnuPopup7_Class")->trigger();
+    // Its one item is ready for Enter.
+    QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(multi, c, 4), "－");
     EXPECT_EQ(Cell(multi, 2, 3), "○");
     EXPECT_FALSE(table->tableInterface()->cellAt(3, 1)->state().checked);

@@ -253,3 +253,23 @@ TEST_F(MainWindowTest, TabWalksEveryTabInReadingOrderAndShiftTabBack) {
         EXPECT_EQ(back.join(' ').toStdString(), forward.join(' ').toStdString());
     }
 }
+
+TEST_F(MainWindowTest, TheKeysFollowTheShownTab) {
+    StoreGolden("Schedule");
+    StoreGolden("Result");
+    Start(812);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto focusIn = [&](int tab) {
+        QWidget* f = QApplication::focusWidget();
+        return f && f->isVisible() && w->picMain(tab)->isAncestorOf(f);
+    };
+    // A focus left behind on a hidden tab would take keys the user cannot see.
+    w->SelectTab(1);
+    w->findChild<QWidget*>("picSingle")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_TRUE(focusIn(2));
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget()->objectName(), "picMultiResult");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtScheduleNo());
+}

@@ -26,8 +26,10 @@
 #include "shell/gui/frmMain.h"
 #include "singles/gui/frmNumbers.h"
 #include "support/Clock.h"
+#include "ui/gui/DisplayScale.h"
 #include "ui/gui/clsClickLabel.h"
 #include "ui/gui/clsPictureBox.h"
+#include "views/gui/CardPictures.h"
 #include "views/gui/SingleTab.h"
 #include "views/gui/clsTSingleDraw.h"
 #include "views/gui/clsTSingleGame.h"
@@ -452,4 +454,29 @@ TEST_F(SingleTabGuiTest, TheCompositionGridFlipsAndTheSortMenuOpensByKey) {
     ASSERT_TRUE(menu->isVisible());
     EXPECT_NE(menu->pos(), sort->mapToGlobal(QPoint(0, sort->height())));
     menu->close();
+}
+
+// Run once more at display scale 2 (ctest GuiPicturesAtScale2): every picture and the cards'
+// canvas are drawn at the screen's density, not enlarged from 96-dpi pixels.
+TEST_F(SingleTabGuiTest, PicturesAreDrawnAtTheScreensPixelDensity) {
+    const qreal ratio = qApp->devicePixelRatio();
+    EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    Open("KMATE-812.csv", {"10210210210"});
+    w->SelectTab(2);
+    w->SelectTab(1);
+    auto* cards = static_cast<clsPictureBox*>(Cards());
+    EXPECT_EQ(cards->Snapshot().size(), cards->size() * ratio);
+    for (const QPixmap& pm : {MarkPicture(1, false), MarkPicture(0, true), PageArrowPicture(1, true)}) {
+        EXPECT_EQ(pm.devicePixelRatio(), ratio);
+        EXPECT_EQ(pm.size(), LogicalSize(pm) * ratio);
+    }
+    int pictures = 0;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        const QPixmap pm = l->pixmap();
+        if (pm.isNull() || pm.height() <= 1) continue;  // the tab bar's one-line gradient is stretched
+        EXPECT_EQ(pm.devicePixelRatio(), ratio) << l->objectName().toStdString();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 3 + 4 + 4);  // tab images, page arrows of the Check tab, result cells
+    EXPECT_EQ(Tab().Count().Grid().Surface()->Snapshot().size(), Tab().Count().Grid().Surface()->size() * ratio);
 }

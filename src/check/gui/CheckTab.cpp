@@ -31,13 +31,13 @@ QColor ResultColor(ResultBack back) {
 
 // The cell pictures of hits, void matches, misses and paying grades: a soft tile under the digit.
 QPixmap CellPicture(const QColor& tile) {
-    QPixmap pm(Sx(21), Sy(17));
+    QPixmap pm = NewPicture(Sx(21), Sy(17));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(tile.darker(130), 1));
     p.setBrush(tile);
-    p.drawRoundedRect(QRectF(0.5, 0.5, pm.width() - 1.0, pm.height() - 1.0), 4, 4);
+    p.drawRoundedRect(QRectF(0.5, 0.5, Sx(21) - 1.0, Sy(17) - 1.0), 4, 4);
     return pm;
 }
 
@@ -327,7 +327,10 @@ void CheckTab::CountVisible(bool visible) {
 }
 
 void CheckTab::ShowPopup7() {
-    if (popup7_) popup7_->popup(popupAt_.value_or(QCursor::pos()));
+    if (!popup7_) return;
+    // Opened by key, its item is ready for Enter.
+    if (popupAt_ && !popup7_->actions().isEmpty()) popup7_->setActiveAction(popup7_->actions().constFirst());
+    popup7_->popup(popupAt_.value_or(QCursor::pos()));
 }
 
 void CheckTab::PageImageClicked(QObject* image) {

@@ -31,6 +31,8 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     txtScheduleNo_->setGeometry(Scaled(66, 37, 52, 22));
     txtScheduleNo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtScheduleNo_->setMaxLength(5);
+    // Its captions "第" and "回" stand apart; a screen reader needs a name of its own.
+    txtScheduleNo_->setAccessibleName(QStringLiteral("開催回"));
     auto* lblKai = new QLabel(QStringLiteral("回"), page);
     lblKai->setGeometry(Scaled(140, 37, 16, 22));
     cmbKumi_ = new QComboBox(page);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/gui/DisplayScale.h"
+
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace kujimate {
@@ -42,13 +44,13 @@ QIcon AppIcon() {
 }
 
 QPixmap LogoPicture(int width, int height) {
-    QPixmap pm(width, height);
+    QPixmap pm = NewPicture(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, height);
     g.setColorAt(0, QColor(0, 150, 75));
     g.setColorAt(1, QColor(0, 95, 48));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(QRect(0, 0, width, height), g);
     // Pitch lines.
     p.setPen(QPen(QColor(255, 255, 255, 90), 2));
     p.setBrush(Qt::NoBrush);
@@ -86,7 +88,7 @@ namespace kujimate {
 
 QPixmap TabImage(int index, bool highlighted) {
     const int w = 66, h = 62;
-    QPixmap pm(w, h);
+    QPixmap pm = NewPicture(w, h);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -135,12 +137,12 @@ QPixmap TabImage(int index, bool highlighted) {
 }
 
 QPixmap TabBarBackground(int width) {
-    QPixmap pm(std::max(width, 1), 1);
+    QPixmap pm = NewPicture(std::max(width, 1), 1);
     QPainter p(&pm);
     QLinearGradient g(0, 0, width, 0);
     g.setColorAt(0, QColor(232, 244, 236));
     g.setColorAt(1, QColor(255, 255, 255));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(QRect(0, 0, std::max(width, 1), 1), g);
     return pm;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/gui/Startup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -123,6 +124,8 @@ int Main() {
     // Boxes and the progress dialog open over the window, never behind it.
     boxes.SetOwner(main.get());
     main->StartUp(QCoreApplication::arguments().mid(1));
+    // Without a window manager nothing would give the window the keyboard.
+    QTimer::singleShot(0, main.get(), [w = main.get()] { w->activateWindow(); });
     const int rc = QApplication::exec();
     boxes.SetOwner(nullptr);
     return rc;

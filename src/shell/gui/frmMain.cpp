@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -35,6 +36,7 @@
 #include "support/Report.h"
 #include "support/basStandard.h"
 #include "support/clsFileSystemObject.h"
+#include "ui/gui/KeyboardReturn.h"
 #include "ui/gui/clsNumericEntry.h"
 #include "views/gui/SingleTab.h"
 #include "ui/gui/DisplayScale.h"
@@ -298,6 +300,7 @@ void frmMain::SetBusy(bool b) {
 }
 
 void frmMain::Load() {
+    new KeyboardReturn(this);
     ApplyColorScheme();
     LoadSettings();
     cTMain.KaisaikaiChange = [this](int32_t n, const std::string& g) { KaisaikaiChange(n, g); };
@@ -394,6 +397,22 @@ void frmMain::SelectTab(int tab) {
     if (tab == 2) ShowCheckTab();
     for (QWidget* page : picMain_) page->hide();
     picMain_[tab]->show();
+    FocusShownTab();
+}
+
+// The keys go on where the eyes are: a focus left on a hidden tab moves to the shown tab's
+// first control, as Tab would take it there.
+void frmMain::FocusShownTab() {
+    QWidget* page = picMain_[currentTab_];
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->window() != this) return;
+    if (f && f->isVisible() && !std::any_of(picMain_.begin(), picMain_.end(), [&](QWidget* p) { return p != page && p->isAncestorOf(f); }))
+        return;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) {

@@ -68,6 +68,7 @@ public:
     // Sizes and centres the window for the screen; again once shown, when the frame is known.
     void SetFormSize();
     void SetTitle();
+    void FocusShownTab();
     void ShowKaisaiInfo();
     void SetDownloadButtons();
     void OfficialDownload(int index);

@@ -16,6 +16,8 @@ frmWinInet::frmWinInet() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt:
     setObjectName(QStringLiteral("frmWinInet"));
     setWindowTitle(QStringLiteral("インターネット接続"));
     setModal(false);
+    // A progress window: the keyboard stays with the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(420, 180);
     QFont f;
     f.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")});

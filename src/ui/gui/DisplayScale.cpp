@@ -1,5 +1,6 @@
 #include "ui/gui/DisplayScale.h"
 
+#include <QGuiApplication>
 #include <cmath>
 
 #include "support/NumberText.h"
@@ -11,5 +12,22 @@ int Sx(int v) { return static_cast<int>(RoundHalfEven(DpiPixelX(v))); }
 int Sy(int v) { return static_cast<int>(RoundHalfEven(DpiPixelY(v))); }
 int SxFloor(int v) { return static_cast<int>(std::floor(DpiPixelX(v))); }
 int SyFloor(int v) { return static_cast<int>(std::floor(DpiPixelY(v))); }
+
+qreal PictureRatio() {
+    // Without an application (a test drawing pictures alone) a picture is drawn 1:1.
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? std::max<qreal>(1.0, qGuiApp->devicePixelRatio())
+                                                                        : 1.0;
+}
+
+QPixmap NewPicture(int width, int height) { return NewPicture(QSize(width, height)); }
+
+QPixmap NewPicture(const QSize& size) {
+    const qreal ratio = PictureRatio();
+    QPixmap pm(QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))));
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+
+QSize LogicalSize(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
 
 }  // namespace kujimate

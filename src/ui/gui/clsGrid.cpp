@@ -246,13 +246,16 @@ void clsGrid::DrawCell(QPainter& p, int c, int r) {
 
     const int W = (w >= 2 ? w - 1 : 1) + 1;
     const int H = (h >= 2 ? h - 1 : 1) + 1;
-    QPixmap buffer(W, H);
+    QPixmap buffer = NewPicture(W, H);
     const std::pair<QPixmap, QColor>* picture = nullptr;
     for (const auto& im : images_)
         if (im.second.rgba() == cell.back.rgba()) { picture = &im; break; }
     buffer.fill(picture ? QColor(Qt::white) : cell.back);
     QPainter b(&buffer);
-    if (picture) b.drawPixmap((W - picture->first.width()) / 2, (H - picture->first.height()) / 2, picture->first);
+    if (picture) {
+        const QSize ps = LogicalSize(picture->first);
+        b.drawPixmap((W - ps.width()) / 2, (H - ps.height()) / 2, picture->first);
+    }
     if (!cell.caption.isEmpty()) {
         b.setFont(font_);
         b.setPen(cell.fore);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/gui/DisplayScale.h"
+
 namespace kujimate {
 
 clsPictureBox::clsPictureBox(QWidget* parent) : QWidget(parent) {
@@ -10,14 +12,16 @@ clsPictureBox::clsPictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 QPixmap& clsPictureBox::Canvas() {
-    if (canvas_.size() != size()) {
-        QPixmap grown(size().expandedTo(QSize(1, 1)));
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (canvasSize_ != want || canvas_.devicePixelRatio() != PictureRatio()) {
+        QPixmap grown = NewPicture(want);
         grown.fill(Qt::white);
         if (!canvas_.isNull()) {
             QPainter p(&grown);
             p.drawPixmap(0, 0, canvas_);
         }
         canvas_ = grown;
+        canvasSize_ = want;
     }
     return canvas_;
 }

@@ -33,6 +33,7 @@ protected:
 
 private:
     QPixmap canvas_;
+    QSize canvasSize_;
     bool frame_ = false;
     QRect cursor_;
 };

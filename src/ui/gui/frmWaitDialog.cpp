@@ -18,6 +18,8 @@ frmWaitDialog::frmWaitDialog(QWidget* owner)
     setObjectName(QStringLiteral("frmWaitDialog"));
     setWindowTitle(QStringLiteral(" 処理中 . . ."));
     setModal(false);
+    // A progress window: the keyboard stays with the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(320, 100);
     lblFixed_ = new QLabel(QStringLiteral("しばらくお待ち下さい"), this);
     lblFixed_->setGeometry(16, 10, GraphWidth, 20);

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "ui/gui/DisplayScale.h"
+
 namespace kujimate {
 
 namespace {
@@ -10,7 +12,7 @@ const QColor CardPink(245, 80, 165);
 }
 
 QPixmap MarkPicture(int code, bool marked) {
-    QPixmap pm(MarkWidth, MarkHeight);
+    QPixmap pm = NewPicture(MarkWidth, MarkHeight);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -36,7 +38,7 @@ QPixmap MarkPicture(int code, bool marked) {
 QPixmap PageArrowPicture(int direction, bool enabled) {
     // A round button with a white triangle: blue when it can be used, grey when not.
     const int size = 20;
-    QPixmap pm(size, size);
+    QPixmap pm = NewPicture(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -151,7 +151,7 @@ void clsTSingleDraw::Initialize(clsPictureBox* area) {
                 m->SetPicture(&images_[static_cast<size_t>(c)][0]);
                 const QPixmap& pic = images_[static_cast<size_t>(c)][0];
                 m->setGeometry(SxFloor(SlotWidth * s + 6 + 16 * Position(c)), GetSy(24) + k * h + k,
-                               pic.isNull() ? 13 : pic.width(), pic.isNull() ? 21 : pic.height());
+                               pic.isNull() ? 13 : LogicalSize(pic).width(), pic.isNull() ? 21 : LogicalSize(pic).height());
                 connect(m, &CardMark::Pressed, this, [this](int tag, int button) {
                     emit MouseDown(tag / 1000, (tag % 1000) / 100, tag % 100, button);
                 });
@@ -169,7 +169,7 @@ void clsTSingleDraw::Initialize(clsPictureBox* area) {
 
 void clsTSingleDraw::DrawArea() {
     QPixmap& canvas = area_->Canvas();
-    const int w = canvas.width(), ht = canvas.height();
+    const int w = area_->width(), ht = area_->height();
     const int h = matchRow_;
     QPainter p(&canvas);
     p.fillRect(0, 0, w, ht, Qt::white);
