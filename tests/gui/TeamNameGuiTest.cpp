@@ -58,12 +58,10 @@ TEST_F(TeamNameGuiTest, TheUserButtonOffersTheMissingNameAndAddsIt) {
 TEST_F(TeamNameGuiTest, TheMakerButtonUpdatesTheOverseasNames) {
     const std::string names = Utf8ToCp932("Version = 9\r\nRevision = 01\r\nｳﾙﾌﾞｽ = ウルヴァーハンプトン\r\n[End]\r\n");
     LocalServer server;
-    server.server.Get("/download/2021/version.dat", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("TeamName2.dat = 9.01\r\n[VersionEnd]\r\n", "text/plain");
+    server.Get("/download/2021/version.dat", [](const HttpRequest&, HttpResponse& res) {
+        res.Content("TeamName2.dat = 9.01\r\n[VersionEnd]\r\n", "text/plain");
     });
-    server.server.Get("/download/2021/TeamName2.dat", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(names, "text/plain");
-    });
+    server.Get("/download/2021/TeamName2.dat", [&](const HttpRequest&, HttpResponse& res) { res.Content(names, "text/plain"); });
     server.Start();
     setenv("KUJIMATE_MAKER_SITE", server.Base().c_str(), 1);
     w->chkDownload()->setChecked(false);
