@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         if (w) w->close();
-        unsetenv("KUJIMATE_MAKER_SITE");
+        SetEnvironment("KUJIMATE_MAKER_SITE", nullptr);
     }
     std::unique_ptr<frmMain> w;
 };
@@ -63,7 +63,7 @@ TEST_F(TeamNameGuiTest, TheMakerButtonUpdatesTheOverseasNames) {
     });
     server.Get("/download/2021/TeamName2.dat", [&](const HttpRequest&, HttpResponse& res) { res.Content(names, "text/plain"); });
     server.Start();
-    setenv("KUJIMATE_MAKER_SITE", server.Base().c_str(), 1);
+    SetEnvironment("KUJIMATE_MAKER_SITE", server.Base().c_str());
     w->chkDownload()->setChecked(false);
     w->SetBusy(true);
     w->findChild<QPushButton*>(QStringLiteral("cmdKasumiworksDownload"))->click();  // busy: nothing
