@@ -105,7 +105,7 @@ struct Handle {
     }
 };
 
-// The parts of an address the client looks at; false when it is no http or https address.
+// The parts of an address a request is made of.
 struct UrlParts {
     INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
     std::wstring host;
@@ -113,6 +113,7 @@ struct UrlParts {
     std::wstring object;  // path and query, as the request line carries them
 };
 
+// False when it is no http or https address.
 bool CrackUrl(const std::wstring& url, UrlParts& parts) {
     URL_COMPONENTSW c{};
     c.dwStructSize = sizeof c;
