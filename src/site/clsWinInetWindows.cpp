@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -164,6 +165,33 @@ bool HasHeaderFields(const std::wstring& head) {
     const size_t end = head.find(L"\r\n");
     return end != std::wstring::npos && end + 2 < head.size() && head[end + 2] != L'\r';
 }
+// Sends the request and waits for the whole head of the answer. The wait runs on a thread of
+// its own, so the watchdog's limits end it even where closing the handles does not end the
+// call (wine): a head that comes a byte at a time never lets a receive timeout fire. An
+// abandoned call is left to end by itself; it touches nothing but its own state.
+bool Send(HINTERNET request, const Watch& watch) {
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false, ok = false;
+    };
+    auto state = std::make_shared<State>();
+    std::thread call([request, state] {
+        const wchar_t* headers = L"Accept-Language: ja-JP\r\nCache-Control: no-cache\r\nPragma: no-cache\r\n";
+        const bool ok = ::HttpSendRequestW(request, headers, static_cast<DWORD>(-1L), nullptr, 0) != FALSE;
+        std::lock_guard<std::mutex> lock(state->m);
+        state->ok = ok;
+        state->done = true;
+        state->cv.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(state->m);
+    while (!state->done && !watch.Expired()) state->cv.wait_for(lock, std::chrono::milliseconds(20));
+    const bool done = state->done, ok = state->ok;
+    lock.unlock();
+    if (done) call.join();
+    else call.detach();
+    return done && ok;
+}
 }  // namespace
 
 bool clsWinInet::Connection() const { return true; }
@@ -216,8 +244,7 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
                 SetMs(request, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
                 SetMs(request, INTERNET_OPTION_RECEIVE_TIMEOUT, receiveTimeoutMs_);
                 SetMs(request, INTERNET_OPTION_SEND_TIMEOUT, receiveTimeoutMs_);
-                const wchar_t* headers = L"Accept-Language: ja-JP\r\nCache-Control: no-cache\r\nPragma: no-cache\r\n";
-                sent = ::HttpSendRequestW(request, headers, static_cast<DWORD>(-1L), nullptr, 0) != FALSE;
+                sent = Send(request, watch);
             }
             bool opened = false, complete = false, tooBig = false, statusOk = false;
             DWORD status = 0;

@@ -88,6 +88,13 @@ std::vector<Fault> Faults() {
              while (!s.Stopping() && s.Send("x")) s.Wait(250);
          },
          WindowMs + Slack},
+        // The head itself a byte at a time: no read ever waits long, and no header line ends.
+        {"drip-in-the-head",
+         [](HttpStream& s) {
+             if (!s.Send("HTTP/1.1 200 OK\r\nX-Slow: ")) return;
+             while (!s.Stopping() && s.Send("x")) s.Wait(250);
+         },
+         WindowMs + Slack},
         // Fast enough for the average, but without end: the whole-transfer limit ends it.
         {"endless-trickle",
          [](HttpStream& s) {
