@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -105,15 +106,27 @@ struct Handle {
     }
 };
 
-// The parts of an address the client looks at; false when it is no http or https address.
-bool CrackUrl(const std::wstring& url, std::wstring& host, INTERNET_SCHEME& scheme) {
+// The parts of an address a request is made of.
+struct UrlParts {
+    INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
+    std::wstring host;
+    INTERNET_PORT port = 0;
+    std::wstring object;  // path and query, as the request line carries them
+};
+
+// False when it is no http or https address.
+bool CrackUrl(const std::wstring& url, UrlParts& parts) {
     URL_COMPONENTSW c{};
     c.dwStructSize = sizeof c;
-    c.dwHostNameLength = 1;
+    c.dwHostNameLength = c.dwUrlPathLength = c.dwExtraInfoLength = 1;
     if (!::InternetCrackUrlW(url.c_str(), static_cast<DWORD>(url.size()), 0, &c)) return false;
-    scheme = c.nScheme;
-    host.assign(c.lpszHostName ? c.lpszHostName : L"", c.dwHostNameLength);
-    return scheme == INTERNET_SCHEME_HTTP || scheme == INTERNET_SCHEME_HTTPS;
+    parts.scheme = c.nScheme;
+    parts.host.assign(c.lpszHostName ? c.lpszHostName : L"", c.dwHostNameLength);
+    parts.port = c.nPort;
+    parts.object.assign(c.lpszUrlPath ? c.lpszUrlPath : L"", c.dwUrlPathLength);
+    if (c.lpszExtraInfo) parts.object.append(c.lpszExtraInfo, c.dwExtraInfoLength);
+    if (parts.object.empty() || parts.object[0] != L'/') parts.object.insert(0, 1, L'/');
+    return (parts.scheme == INTERNET_SCHEME_HTTP || parts.scheme == INTERNET_SCHEME_HTTPS) && !parts.host.empty();
 }
 
 // A host under the reserved .invalid domain (the placeholder addresses) is never looked up.
@@ -123,16 +136,61 @@ bool ReservedInvalidHost(std::wstring h) {
     return h == L"invalid" || (h.size() > 8 && h.compare(h.size() - 8, 8, L".invalid") == 0);
 }
 
+void SetMs(HINTERNET h, DWORD option, long ms) {
+    if (ms <= 0) return;
+    DWORD v = static_cast<DWORD>(ms);
+    ::InternetSetOptionW(h, option, &v, sizeof v);
+}
+
 DWORD QueryNumber(HINTERNET request, DWORD what, bool& known) {
     DWORD value = 0, size = sizeof value, index = 0;
     known = ::HttpQueryInfoW(request, what | HTTP_QUERY_FLAG_NUMBER, &value, &size, &index) != FALSE;
     return value;
 }
 
-DWORD HeaderBytes(HINTERNET request) {
+// The response head as received, status line first; empty when it cannot be read.
+std::wstring RawHead(HINTERNET request) {
     DWORD size = 0;
     ::HttpQueryInfoW(request, HTTP_QUERY_RAW_HEADERS_CRLF, nullptr, &size, nullptr);
-    return size / sizeof(wchar_t);
+    std::wstring head(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(head.size() * sizeof(wchar_t));
+    if (!::HttpQueryInfoW(request, HTTP_QUERY_RAW_HEADERS_CRLF, head.data(), &size, nullptr)) return {};
+    head.resize(size / sizeof(wchar_t));
+    return head;
+}
+
+// WinInet takes bytes that are no HTTP answer for the body of an old-style "200 OK" of its
+// own making, without a single header field; every real server sends some.
+bool HasHeaderFields(const std::wstring& head) {
+    const size_t end = head.find(L"\r\n");
+    return end != std::wstring::npos && end + 2 < head.size() && head[end + 2] != L'\r';
+}
+// Sends the request and waits for the whole head of the answer. The wait runs on a thread of
+// its own, so the watchdog's limits end it even where closing the handles does not end the
+// call (wine): a head that comes a byte at a time never lets a receive timeout fire. An
+// abandoned call is left to end by itself; it touches nothing but its own state.
+bool Send(HINTERNET request, const Watch& watch) {
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false, ok = false;
+    };
+    auto state = std::make_shared<State>();
+    std::thread call([request, state] {
+        const wchar_t* headers = L"Accept-Language: ja-JP\r\nCache-Control: no-cache\r\nPragma: no-cache\r\n";
+        const bool ok = ::HttpSendRequestW(request, headers, static_cast<DWORD>(-1L), nullptr, 0) != FALSE;
+        std::lock_guard<std::mutex> lock(state->m);
+        state->ok = ok;
+        state->done = true;
+        state->cv.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(state->m);
+    while (!state->done && !watch.Expired()) state->cv.wait_for(lock, std::chrono::milliseconds(20));
+    const bool done = state->done, ok = state->ok;
+    lock.unlock();
+    if (done) call.join();
+    else call.detach();
+    return done && ok;
 }
 }  // namespace
 
@@ -152,9 +210,8 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
     WinInetLog* tlog = progressOpen_ ? &log : nullptr;
     try {
         const std::wstring url = WideFromUtf8(strUrl);
-        std::wstring host;
-        INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
-        const bool usable = CrackUrl(url, host, scheme) && !ReservedInvalidHost(host);
+        UrlParts parts;
+        const bool usable = CrackUrl(url, parts) && !ReservedInvalidHost(parts.host);
         if (tlog) {
             log.AddLine(" [コネクション開始]");
             log.AddLine(" " + strUrl);
@@ -167,41 +224,53 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
                                         strProxy.empty() ? nullptr : proxy.c_str(), nullptr, 0);
         }
         if (session.h) {
-            if (connectTimeoutMs_ > 0) {
-                DWORD ms = static_cast<DWORD>(connectTimeoutMs_);
-                ::InternetSetOptionW(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, &ms, sizeof ms);
-            }
-            if (receiveTimeoutMs_ > 0) {
-                DWORD ms = static_cast<DWORD>(receiveTimeoutMs_);
-                ::InternetSetOptionW(session.h, INTERNET_OPTION_RECEIVE_TIMEOUT, &ms, sizeof ms);
-                ::InternetSetOptionW(session.h, INTERNET_OPTION_SEND_TIMEOUT, &ms, sizeof ms);
-            }
+            SetMs(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
             Watch watch(receiveTimeoutMs_, transferTimeoutMs_, lowSpeedBytesPerSecond_, lowSpeedWindowMs_);
-            // The watchdog closes the session; the handles below it then fail and need no closing of their own.
+            // The watchdog closes the session, and with it the handles below; they then need no closing of their own.
             session.owned = false;
             watch.Start(session.h);
-            const wchar_t* headers = L"Accept-Language: ja-JP\r\nCache-Control: no-cache\r\nPragma: no-cache\r\n";
             DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
                           INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTH;
-            if (scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-            HINTERNET request = ::InternetOpenUrlW(session.h, url.c_str(), headers, static_cast<DWORD>(-1L), flags, 0);
+            if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+            HINTERNET connect = ::InternetConnectW(session.h, parts.host.c_str(), parts.port, nullptr, nullptr,
+                                                   INTERNET_SERVICE_HTTP, 0, 0);
+            HINTERNET request =
+                connect ? ::HttpOpenRequestW(connect, L"GET", parts.object.c_str(), nullptr, nullptr, nullptr, flags, 0)
+                        : nullptr;
+            bool sent = false;
+            if (request) {
+                // The limits on the request itself end a blocked call even where closing its
+                // session from the watchdog does not.
+                SetMs(request, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
+                SetMs(request, INTERNET_OPTION_RECEIVE_TIMEOUT, receiveTimeoutMs_);
+                SetMs(request, INTERNET_OPTION_SEND_TIMEOUT, receiveTimeoutMs_);
+                sent = Send(request, watch);
+            }
             bool opened = false, complete = false, tooBig = false, statusOk = false;
             DWORD status = 0;
             std::string body;
-            if (request && !watch.Expired()) {
+            if (sent && !watch.Expired()) {
                 opened = true;
-                watch.Received(HeaderBytes(request));
+                const std::wstring head = RawHead(request);
+                watch.Received(head.size());
                 if (tlog) log.AddLine(" 受信中 ");
                 bool known = false;
                 status = QueryNumber(request, HTTP_QUERY_STATUS_CODE, known);
                 statusOk = known && status >= 200 && status <= 299;
+                const bool isHttp = HasHeaderFields(head);
                 bool lengthKnown = false;
                 const DWORD length = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
                 if (lengthKnown && length > MaxBodyBytes) tooBig = true;
                 std::string chunk(ReadChunk, '\0');
-                while (!tooBig) {
+                while (isHttp && !tooBig) {
+                    // Waits for some bytes, not for a whole chunk: a slow server is measured as it sends.
+                    DWORD available = 0;
+                    if (!::InternetQueryDataAvailable(request, &available, 0, 0) || watch.Expired()) break;
                     DWORD n = 0;
-                    if (!::InternetReadFile(request, chunk.data(), ReadChunk, &n) || watch.Expired()) break;
+                    if (available > 0 &&
+                        (!::InternetReadFile(request, chunk.data(), available < ReadChunk ? available : ReadChunk, &n) ||
+                         watch.Expired()))
+                        break;
                     if (n == 0) {
                         // A connection closed before the announced length is a body cut short.
                         complete = !lengthKnown || body.size() == length;
@@ -221,8 +290,15 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
             watch.Stop();
             const bool expired = watch.Expired();
             if (!expired) {
-                if (request) ::InternetCloseHandle(request);
-                ::InternetCloseHandle(session.h);
+                auto close = [request, connect, session = session.h] {
+                    if (request) ::InternetCloseHandle(request);
+                    if (connect) ::InternetCloseHandle(connect);
+                    ::InternetCloseHandle(session);
+                };
+                // A body left unread is let go on a thread of its own: closing may first read
+                // what the server is still sending (wine reads it to the announced end).
+                if (opened && !complete) std::thread(close).detach();
+                else close();
             }
             session.h = nullptr;
             if (opened && tlog) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "analysis/clsTMoney.h"
 #include "analysis/clsTSingleSort.h"
@@ -9,7 +10,9 @@
 #include "drawdata/clsXmlVote.h"
 #include "singles/clsTFileCSV.h"
 #include "singles/clsTNumber.h"
+#include "DemoSite.h"
 #include "support/Encoding.h"
+#include "support/FileAccess.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -19,7 +22,7 @@ namespace {
 class CliSingles : public ProgramFolderTest {
 protected:
     std::string Exe() const { return ShellQuote(KUJIMATE_CLI_EXE) + " --program-folder " + ShellQuote(folder.Path()); }
-    std::string File(const std::string& name) const { return (folder / name).string(); }
+    std::string File(const std::string& name) const { return PathText(folder / FsPath(name)); }
     std::string Singles(const std::string& name, const std::vector<int32_t>& list) {
         EXPECT_TRUE(clsTFileCSV().CsvSave(File(name), static_cast<int32_t>(list.size()), list));
         return ShellQuote(File(name));
@@ -216,12 +219,21 @@ TEST_F(CliSingles, ADrawFileOfTheWrongKindIsRefused) {
 
 // Input that never ends ends the command at the first line above 1 MiB.
 TEST_F(CliSingles, EndlessInputFailsAtTheOverlongLine) {
+#ifdef _WIN32
+    // Windows has no endless device: a file far above the line's limit stands in.
+    WriteBytes(folder / "zeros", std::string(3 << 20, '\0'));
+    const std::string zeros = File("zeros");
+    const std::string importFromZeros = Exe() + " import <" + ShellQuote(zeros);
+#else
+    const std::string zeros = "/dev/zero";
+    const std::string importFromZeros = "{ " + Exe() + " import </dev/zero; }";
+#endif
     const auto start = std::chrono::steady_clock::now();
-    auto dedupe = Run("dedupe /dev/zero");
+    auto dedupe = Run("dedupe " + ShellQuote(zeros));
     EXPECT_EQ(dedupe.status, 2);
     EXPECT_EQ(dedupe.out, "");
-    EXPECT_EQ(dedupe.err, "kujimate-cli: /dev/zero: not a singles file: 型が一致しません。 ( 13 )\n");
-    auto import = RunCommand("{ " + Exe() + " import </dev/zero; }");
+    EXPECT_EQ(dedupe.err, "kujimate-cli: " + zeros + ": not a singles file: 型が一致しません。 ( 13 )\n");
+    auto import = RunCommand(importFromZeros);
     EXPECT_EQ(import.status, 2);
     EXPECT_EQ(import.out, "");
     EXPECT_EQ(import.err, "kujimate-cli: stdin: not clipboard text: 型が一致しません。 ( 13 )\n");
@@ -249,7 +261,57 @@ TEST_F(CliSingles, BadFilesFailWithOneLineAndNoOutput) {
     }
     // File names on the command line are relative to the working directory.
     Singles("here.csv", {5});
-    auto r = RunCommand("cd " + ShellQuote(folder.Path().string()) + " && " + Exe() + " dedupe here.csv");
+    auto r = RunCommand(InFolder(folder.Path(), Exe() + " dedupe here.csv"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Line(5));
+}
+
+// Every file the companion reads, and its program folder, may sit below folders whose names
+// hold Japanese letters and spaces: the answers are those for plain names.
+TEST_F(CliSingles, JapaneseNamesWithSpacesWorkForEveryFileCommand) {
+    namespace fs = std::filesystem;
+    const std::string plainCsv = Singles("a.csv", {R, 88573, R, 1, 177146});
+    const std::string plainVote = VoteFile(), plainResult = ResultFile();
+    const std::string dir = "くじ 置き場";
+    fs::create_directories(folder / FsPath(dir));
+    auto copy = [&](const std::string& from, const std::string& to) {
+        fs::copy_file(folder / FsPath(from), folder / FsPath(dir) / FsPath(to));
+        return ShellQuote(File(dir + "/" + to));
+    };
+    const std::string csv = copy("a.csv", "シングル 一覧.csv");
+    const std::string voteFile = copy("vote.xml", "投票 状況.xml");
+    const std::string resultFile = copy("result.xml", "くじ 結果.xml");
+    WriteBytes(folder / "page.html", demo::DemoSite(Date::FromYmdHns(2025, 3, 12, 12, 0, 0)).SchedulePage(1521));
+    const std::string page = copy("page.html", "開催 情報.html");
+
+    const fs::path japaneseFolder = folder / FsPath("プログラム フォルダ");
+    fs::create_directories(japaneseFolder / "SysData");
+    for (const auto& e : fs::directory_iterator(folder / "SysData"))
+        fs::copy_file(e.path(), japaneseFolder / "SysData" / e.path().filename());
+    const std::string inJapaneseFolder = ShellQuote(KUJIMATE_CLI_EXE) + " --program-folder " + ShellQuote(japaneseFolder) + " ";
+
+    const std::string plainPage = ShellQuote(File("page.html"));
+    const struct {
+        std::string plain, japanese;
+    } commands[] = {
+        {"estimate --vote " + plainVote + " " + plainCsv, "estimate --vote " + voteFile + " " + csv},
+        {"sort --key money1 --vote " + plainVote + " " + plainCsv, "sort --key money1 --vote " + voteFile + " " + csv},
+        {"sort --key grade --result " + plainResult + " " + plainCsv, "sort --key grade --result " + resultFile + " " + csv},
+        {"check --result " + plainResult + " " + plainCsv, "check --result " + resultFile + " " + csv},
+        {"dedupe " + plainCsv, "dedupe " + csv},
+        {"export rows " + plainCsv, "export rows " + csv},
+        {"export columns " + plainCsv, "export columns " + csv},
+        {"parse schedule " + plainPage + " --draw 1521", "parse schedule " + page + " --draw 1521"},
+    };
+    for (const auto& c : commands) {
+        const RunResult plain = Run(c.plain);
+        ASSERT_EQ(plain.status, 0) << c.plain << plain.err;
+        EXPECT_FALSE(plain.out.empty()) << c.plain;
+        for (const std::string& exe : {Exe() + " ", inJapaneseFolder}) {
+            const RunResult japanese = RunCommand(exe + c.japanese);
+            EXPECT_EQ(japanese.status, 0) << exe << c.japanese << japanese.err;
+            EXPECT_EQ(japanese.out, plain.out) << exe << c.japanese;
+            EXPECT_EQ(japanese.err, plain.err) << exe << c.japanese;
+        }
+    }
 }

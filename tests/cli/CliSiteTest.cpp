@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "DemoSite.h"
-#include "common/LocalServer.h"
+#include "common/DemoSiteServer.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlSchedule.h"
 #include "site/PageText.h"
@@ -19,7 +19,7 @@ class CliSiteTest : public ProgramFolderTest {
 protected:
     RunResult Cli(const std::string& args, const std::string& cwd = {}) {
         std::string cmd = ShellQuote(KUJIMATE_CLI_EXE) + " --program-folder " + ShellQuote(folder.Path().string()) + " " + args;
-        if (!cwd.empty()) cmd = "cd " + ShellQuote(cwd) + " && " + cmd;
+        if (!cwd.empty()) cmd = InFolder(cwd, cmd);
         return RunCommand(cmd);
     }
     std::string Page(const std::string& name, const std::vector<std::string>& lines) {
@@ -98,7 +98,7 @@ TEST_F(CliSiteTest, ParseVoteReadsTheStoredSchedule) {
 TEST_F(CliSiteTest, FetchStoresWhatTheWindowWouldAndSaysWhyNot) {
     const demo::DemoSite demo(Date::FromYmdHns(2025, 3, 12, 12, 0, 0));
     LocalServer site;
-    demo.Mount(site.server);
+    ServeDemoSite(site, demo);
     site.Start();
     const std::string base = site.Base();
     WriteSjisLines(folder / "SysData/bigSettings.ini",
@@ -139,14 +139,14 @@ TEST_F(CliSiteTest, FetchStoresWhatTheWindowWouldAndSaysWhyNot) {
 TEST_F(CliSiteTest, FetchWithARelativeFolderDamagedFilesAndErrorPages) {
     const demo::DemoSite demo(Date::FromYmdHns(2025, 3, 12, 12, 0, 0));
     LocalServer site;
-    demo.Mount(site.server);
-    site.server.Get("/error500", [](const httplib::Request&, httplib::Response& res) {
+    ServeDemoSite(site, demo);
+    site.Get("/error500", [](const HttpRequest&, HttpResponse& res) {
         res.status = 500;
-        res.set_content("<html><body>システムエラー</body></html>", "text/html");
+        res.Content("<html><body>システムエラー</body></html>", "text/html");
     });
-    site.server.Get("/notfound", [&demo](const httplib::Request&, httplib::Response& res) {
+    site.Get("/notfound", [&demo](const HttpRequest&, HttpResponse& res) {
         res.status = 404;
-        res.set_content(demo.ResultPage(1521), "text/html");
+        res.Content(demo.ResultPage(1521), "text/html");
     });
     site.Start();
     const fs::path pf = folder / "pf";
@@ -160,10 +160,9 @@ TEST_F(CliSiteTest, FetchWithARelativeFolderDamagedFilesAndErrorPages) {
     };
     settings(site.Base() + demo::ResultPath + "?holdCntId=");
     auto fetch = [&](const std::string& args) {
-        return RunCommand("cd " + ShellQuote(folder.Path().string()) + " && " + ShellQuote(KUJIMATE_CLI_EXE) +
-                          " --program-folder pf fetch " + args);
+        return RunCommand(InFolder(folder.Path(), ShellQuote(KUJIMATE_CLI_EXE) + " --program-folder pf fetch " + args));
     };
-    const fs::path schedule = pf / "SysData/BIG1000_Schedule/big1000_schedule_1521.xml";
+    const fs::path schedule = pf / "SysData" / "BIG1000_Schedule" / "big1000_schedule_1521.xml";
     WriteBytes(schedule, "");
     WriteBytes(schedule.string() + ".tmp.Xy12Z9", std::string(4096, 'x'));
 
@@ -188,10 +187,10 @@ TEST_F(CliSiteTest, FetchWithARelativeFolderDamagedFilesAndErrorPages) {
 
     // A store that fails is a failure, with the store's own message.
     settings(site.Base() + demo::ResultPath + "?holdCntId=");
-    fs::create_directories(pf / "SysData/BIG1000_Result");
-    fs::permissions(pf / "SysData/BIG1000_Result", fs::perms::owner_read | fs::perms::owner_exec);
-    r = fetch("result 1521");
-    fs::permissions(pf / "SysData/BIG1000_Result", fs::perms::owner_all);
+    {
+        const BlockedSave blocked(pf / "SysData/BIG1000_Result/big1000_result_1521.xml");
+        r = fetch("result 1521");
+    }
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("ファイルの保存に失敗しました。"), std::string::npos) << r.err;

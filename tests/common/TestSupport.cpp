@@ -91,6 +91,43 @@ std::string ShellQuote(const std::string& s) {
 }
 #endif
 
+#ifdef _WIN32
+std::string InFolder(const fs::path& dir, const std::string& commandLine) {
+    return "cd /d " + ShellQuote(dir) + " && " + commandLine;
+}
+#else
+std::string InFolder(const fs::path& dir, const std::string& commandLine) {
+    return "cd " + ShellQuote(dir) + " && " + commandLine;
+}
+#endif
+
+BlockedSave::BlockedSave(fs::path file) : file_(std::move(file)) {
+    fs::create_directories(file_.parent_path());
+#ifdef _WIN32
+    fs::create_directory(file_);
+#else
+    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+#endif
+}
+
+BlockedSave::~BlockedSave() {
+    std::error_code ec;
+#ifdef _WIN32
+    fs::remove_all(file_, ec);
+#else
+    fs::permissions(file_.parent_path(), fs::perms::owner_all, ec);
+#endif
+}
+
+void SetEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value ? value : "");
+#else
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+#endif
+}
+
 RunResult RunCommand(const std::string& commandLine, const std::string& stdinText) {
     RunResult r;
     fs::path dir = fs::temp_directory_path();

@@ -22,7 +22,7 @@ public:
     TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
+    std::filesystem::path operator/(const std::filesystem::path& rel) const { return path_ / rel; }
 
 private:
     std::filesystem::path path_;
@@ -58,6 +58,24 @@ struct RunResult {
 };
 RunResult RunCommand(const std::string& commandLine, const std::string& stdinText = {});
 std::string ShellQuote(const std::string& s);
+// A command line run with dir as the working directory.
+std::string InFolder(const std::filesystem::path& dir, const std::string& commandLine);
+
+// Saving the file fails while this lives: on POSIX its folder is made read-only; Windows
+// lets anyone add to a read-only folder, so there a folder takes the file's name.
+class BlockedSave {
+public:
+    explicit BlockedSave(std::filesystem::path file);
+    ~BlockedSave();
+    BlockedSave(const BlockedSave&) = delete;
+    BlockedSave& operator=(const BlockedSave&) = delete;
+
+private:
+    std::filesystem::path file_;
+};
+
+// Sets (value) or removes (nullptr) a variable of this process's environment.
+void SetEnvironment(const char* name, const char* value);
 inline std::string ShellQuote(const char* s) { return ShellQuote(std::string(s)); }
 inline std::string ShellQuote(const std::filesystem::path& p) {
     const std::u8string s = p.u8string();

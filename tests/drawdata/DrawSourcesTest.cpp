@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "common/TestSupport.h"
 #include "drawdata/clsResult.h"
@@ -262,9 +263,7 @@ TEST_F(DrawSourcesTest, ADamagedStoredFileIsReplacedByTheDownload) {
 }
 
 TEST_F(DrawSourcesTest, AStoreThatCannotBeWrittenIsReported) {
-    const fs::path folderOfFiles = folder / "SysData/BIG1000_Result";
-    fs::create_directories(folderOfFiles);
-    fs::permissions(folderOfFiles, fs::perms::owner_read | fs::perms::owner_exec);
+    auto blocked = std::make_unique<BlockedSave>(folder / "SysData/BIG1000_Result/big1000_result_812.xml");
     clsResult r;
     r.Initialize(nullptr);
     auto* fake = new FakeResult;
@@ -278,7 +277,7 @@ TEST_F(DrawSourcesTest, AStoreThatCannotBeWrittenIsReported) {
     ASSERT_FALSE(rec.Messages().empty());
     EXPECT_NE(rec.Messages().back().text.find("ファイルの保存に失敗しました。"), std::string::npos);
     EXPECT_EQ(rec.Messages().back().caption, "KUJIMATE / clsXmlResult / XmlSave");
-    fs::permissions(folderOfFiles, fs::perms::owner_all);
+    blocked.reset();
     EXPECT_TRUE(r.GetResult(812, "", 3, false));
     EXPECT_FALSE(r.StoreFailed());
     EXPECT_TRUE(r.CheckResultFile(812, ""));

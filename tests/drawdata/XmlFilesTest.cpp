@@ -24,11 +24,11 @@ TEST_F(XmlFilesTest, FileNamesFollowTheDrawAndGroup) {
     clsXmlSchedule s;
     clsXmlVote v;
     clsXmlResult r;
-    const std::string root = (folder / "SysData").string();
-    EXPECT_EQ(s.GetFileName(7, ""), root + "/BIG1000_Schedule/big1000_schedule_007.xml");
-    EXPECT_EQ(s.GetFileName(1234, "B"), root + "/BIG1000_Schedule/big1000_schedule_1234_B.xml");
-    EXPECT_EQ(v.GetFileName(123, "A"), root + "/BIG1000_Vote/big1000_vote_123_A.xml");
-    EXPECT_EQ(r.GetFileName(45, ""), root + "/BIG1000_Result/big1000_result_045.xml");
+    const fs::path root = folder / "SysData";
+    EXPECT_EQ(s.GetFileName(7, ""), (root / "BIG1000_Schedule" / "big1000_schedule_007.xml").string());
+    EXPECT_EQ(s.GetFileName(1234, "B"), (root / "BIG1000_Schedule" / "big1000_schedule_1234_B.xml").string());
+    EXPECT_EQ(v.GetFileName(123, "A"), (root / "BIG1000_Vote" / "big1000_vote_123_A.xml").string());
+    EXPECT_EQ(r.GetFileName(45, ""), (root / "BIG1000_Result" / "big1000_result_045.xml").string());
 }
 
 TEST_F(XmlFilesTest, ScheduleSurvivesASaveAndLoadByteForByte) {

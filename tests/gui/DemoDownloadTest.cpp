@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "DemoSite.h"
-#include "common/LocalServer.h"
+#include "common/DemoSiteServer.h"
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/frmMain.h"
@@ -25,7 +25,7 @@ class DemoDownloadTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         services.Install({.clock = &clock});
-        demo.Mount(site.server);
+        ServeDemoSite(site, demo);
         site.Start();
         const std::string base = site.Base();
         WriteSjisLines(folder / "SysData/bigSettings.ini",

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "DemoSite.h"
-#include "common/LocalServer.h"
+#include "common/DemoSiteServer.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
 #include "ledger/gui/frmLedger.h"
@@ -39,7 +39,7 @@ class LedgerGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
         services.Install({.clock = &clock});
-        demo.Mount(site.server);
+        ServeDemoSite(site, demo);
         site.Start();
         const std::string base = site.Base();
         WriteSjisLines(folder / "SysData/bigSettings.ini",

@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         if (w) w->close();
-        unsetenv("KUJIMATE_MAKER_SITE");
+        SetEnvironment("KUJIMATE_MAKER_SITE", nullptr);
     }
     std::unique_ptr<frmMain> w;
 };
@@ -58,14 +58,12 @@ TEST_F(TeamNameGuiTest, TheUserButtonOffersTheMissingNameAndAddsIt) {
 TEST_F(TeamNameGuiTest, TheMakerButtonUpdatesTheOverseasNames) {
     const std::string names = Utf8ToCp932("Version = 9\r\nRevision = 01\r\nｳﾙﾌﾞｽ = ウルヴァーハンプトン\r\n[End]\r\n");
     LocalServer server;
-    server.server.Get("/download/2021/version.dat", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("TeamName2.dat = 9.01\r\n[VersionEnd]\r\n", "text/plain");
+    server.Get("/download/2021/version.dat", [](const HttpRequest&, HttpResponse& res) {
+        res.Content("TeamName2.dat = 9.01\r\n[VersionEnd]\r\n", "text/plain");
     });
-    server.server.Get("/download/2021/TeamName2.dat", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(names, "text/plain");
-    });
+    server.Get("/download/2021/TeamName2.dat", [&](const HttpRequest&, HttpResponse& res) { res.Content(names, "text/plain"); });
     server.Start();
-    setenv("KUJIMATE_MAKER_SITE", server.Base().c_str(), 1);
+    SetEnvironment("KUJIMATE_MAKER_SITE", server.Base().c_str());
     w->chkDownload()->setChecked(false);
     w->SetBusy(true);
     w->findChild<QPushButton*>(QStringLiteral("cmdKasumiworksDownload"))->click();  // busy: nothing

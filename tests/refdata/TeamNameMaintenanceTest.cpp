@@ -109,23 +109,23 @@ protected:
 
     void SetUp() override {
         WriteBytes(pf / "SysData/TeamName2.dat", shipped);
-        server.server.Get("/download/2021/version.dat", [this](const httplib::Request&, httplib::Response& res) {
+        server.Get("/download/2021/version.dat", [this](const HttpRequest&, HttpResponse& res) {
             ++versionHits;
             res.status = versionStatus;
-            res.set_content(versionList, "text/plain");
+            res.Content(versionList, "text/plain");
         });
-        server.server.Get("/download/2021/TeamName2.dat", [this](const httplib::Request&, httplib::Response& res) {
+        server.Get("/download/2021/TeamName2.dat", [this](const HttpRequest&, HttpResponse& res) {
             ++namesHits;
             if (stallMs) std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
             res.status = namesStatus;
-            res.set_content(teamNames, "text/plain");
+            res.Content(teamNames, "text/plain");
         });
         server.Start();
-        setenv("KUJIMATE_MAKER_SITE", server.Base().c_str(), 1);
+        SetEnvironment("KUJIMATE_MAKER_SITE", server.Base().c_str());
     }
     void TearDown() override {
         server.Stop();
-        unsetenv("KUJIMATE_MAKER_SITE");
+        SetEnvironment("KUJIMATE_MAKER_SITE", nullptr);
     }
     std::string LastMessage() const { return rec.Messages().empty() ? "" : rec.Messages().back().text; }
 };
@@ -231,7 +231,7 @@ TEST_F(MakerDownloadTest, AStalledServerAndThePlaceholderSiteFailWithTheirMessag
     EXPECT_EQ(LastMessage(), "インターネットよりダウンロードに失敗しました。\r\n原因：サイトが見つかりません");
     EXPECT_EQ(ReadBytes(pf / "SysData/TeamName2.dat"), shipped);
 
-    unsetenv("KUJIMATE_MAKER_SITE");
+    SetEnvironment("KUJIMATE_MAKER_SITE", nullptr);
     EXPECT_EQ(clsKasumiworksDownload::MakerSite(), "https://www.kasumiworks.invalid");
     rec.Clear();
     EXPECT_FALSE(clsKasumiworksDownload().DownloadTeamName2(nullptr, false));

@@ -9,6 +9,10 @@ using namespace kujimate::test;
 // The run command's demo site prepares the program folder: a first start opens on the draw on
 // sale; a folder whose user has chosen a draw keeps it.
 TEST(DemoFirstStart, AFreshProgramFolderStartsOnTheDrawOnSale) {
+#ifndef KUJIMATE_DEMO_SITE_EXE
+    GTEST_SKIP() << "the demo site program is the Linux run command's (scripts/run.sh), built on cpp-httplib; "
+                    "this build serves the same pages from the download tests' own server";
+#else
     TempProgramFolder folder(true);
     const std::string run = "timeout 2 " + ShellQuote(KUJIMATE_DEMO_SITE_EXE) + " --program-folder " +
                             ShellQuote(folder.Path().string()) + " --today 2026-12-10";
@@ -22,4 +26,5 @@ TEST(DemoFirstStart, AFreshProgramFolderStartsOnTheDrawOnSale) {
     WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 812"});
     RunCommand(run);
     EXPECT_EQ(ReadBytes(folder / "SysData/KUJIMATE.ini"), "Kaisaikai = 812\r\n");
+#endif
 }

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include <chrono>
 #include <filesystem>
@@ -151,9 +148,16 @@ TEST_F(FileCsvTest, ALineAboveOneMebibyteFailsTheLoadWhereItIsFound) {
         EXPECT_EQ(msgs[0].text, "型が一致しません。 ( 13 )");
         EXPECT_EQ(msgs[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
     }
+#ifdef _WIN32
+    // Windows has no endless device: a file far above the line's limit stands in.
+    WriteBytes(folder / "zeros", std::string(3 << 20, '\0'));
+    const std::string zeros = Path("zeros");
+#else
+    const std::string zeros = "/dev/zero";
+#endif
     const auto start = std::chrono::steady_clock::now();
     int32_t count = -1;
-    EXPECT_FALSE(clsTFileCSV().CsvLoad("/dev/zero", count, list));
+    EXPECT_FALSE(clsTFileCSV().CsvLoad(zeros, count, list));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(count, -1);
 }
@@ -272,18 +276,15 @@ TEST_F(FileCsvTest, TheBulkReaderAgreesWithTheLineByLineReader) {
 }
 
 TEST_F(FileCsvTest, AFailedSaveKeepsThePreviousFile) {
-#ifdef _WIN32
-    GTEST_SKIP() << "read-only marks are set with chmod, a POSIX call";
-#else
     WriteBytes(folder / "keep.csv", "old\r\n");
-    ::chmod((folder / "keep.csv").c_str(), 0444);
+    fs::permissions(folder / "keep.csv", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     EXPECT_FALSE(clsTFileCSV().CsvSave(Path("keep.csv"), 1, {0}));
     EXPECT_EQ(ReadBytes(folder / "keep.csv"), "old\r\n");
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvSave_Sub");
     for (const auto& e : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
-#endif
 }
 
 TEST(FileCsvNames, ProposedNamesAndDrawNumbersFromNames) {

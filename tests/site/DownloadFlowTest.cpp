@@ -5,8 +5,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "DemoSite.h"
-#include "common/LocalServer.h"
+#include "common/DemoSiteServer.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsResult.h"
 #include "drawdata/clsSchedule.h"
@@ -25,11 +24,8 @@ class DownloadFlowTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         services.Install({.clock = &clock, .winInetLog = &log});
-        site.server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-            ++requests;
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        demo.Mount(site.server);
+        site.OnEveryRequest([this](const HttpRequest&) { ++requests; });
+        ServeDemoSite(site, demo);
         site.Start();
         PointAt(site.Base());
     }

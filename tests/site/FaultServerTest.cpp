@@ -7,7 +7,7 @@
 #include <random>
 
 #include "DemoSite.h"
-#include "common/FaultServer.h"
+#include "common/LocalServer.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsSchedule.h"
 #include "site/WinInetLog.h"
@@ -31,27 +31,35 @@ constexpr long WindowMs = 2000;
 
 std::string Body(size_t n) { return std::string(n, 'x'); }
 
-// Streams size bytes (or forever when size is 0) in 64 KiB blocks, with or without a length.
-void Flood(int fd, FaultServer& server, size_t size, bool withLength) {
+// The head of an HTML answer, with the fields given.
+bool Head(HttpStream& s, int status, const std::string& fields) {
+    return s.Head(status, "Content-Type: text/html; charset=UTF-8\r\n" + fields);
+}
+// A whole answer with its length.
+void Answer(HttpStream& s, int status, const std::string& body) {
+    if (Head(s, status, "Content-Length: " + std::to_string(body.size()) + "\r\n")) s.Send(body);
+}
+
+// Streams size bytes in 64 KiB blocks, with or without a length.
+void Flood(HttpStream& s, size_t size, bool withLength) {
     const std::string block(1 << 16, 'a');
     if (withLength) {
-        if (!FaultServer::Send(fd, FaultServer::Head(200, "OK", "Content-Length: " + std::to_string(size) + "\r\n")))
-            return;
-        for (size_t sent = 0; sent < size && !server.Stopping(); sent += block.size())
-            if (!FaultServer::Send(fd, block)) return;
+        if (!Head(s, 200, "Content-Length: " + std::to_string(size) + "\r\n")) return;
+        for (size_t sent = 0; sent < size && !s.Stopping(); sent += block.size())
+            if (!s.Send(block)) return;
     } else {
-        if (!FaultServer::Send(fd, FaultServer::Head(200, "OK", "Transfer-Encoding: chunked\r\n"))) return;
+        if (!Head(s, 200, "Transfer-Encoding: chunked\r\n")) return;
         char len[16];
         std::snprintf(len, sizeof len, "%zx\r\n", block.size());
-        for (size_t sent = 0; sent < size && !server.Stopping(); sent += block.size())
-            if (!FaultServer::Send(fd, len + block + "\r\n")) return;
-        FaultServer::Send(fd, "0\r\n\r\n");
+        for (size_t sent = 0; sent < size && !s.Stopping(); sent += block.size())
+            if (!s.Send(len + block + "\r\n")) return;
+        s.Send("0\r\n\r\n");
     }
 }
 
 struct Fault {
     const char* name;
-    FaultServer::Script script;
+    std::function<void(HttpStream&)> script;  // the answer; the connection closes when it returns
     long maxMs;  // the limit that must end it, with room for a busy machine
     // A page that comes whole under 200 but is no page of the draw: not published.
     std::string message = DownloadFailed;
@@ -61,57 +69,62 @@ std::vector<Fault> Faults() {
     const demo::DemoSite site(Date::FromYmdHns(2025, 3, 12, 12, 0, 0));
     const std::string page = site.SchedulePage(Draw);
     return {
-        {"stall-before-headers", [](int, FaultServer& s) { s.Wait(20000); }, ReceiveMs + Slack},
+        {"stall-before-headers", [](HttpStream& s) { s.Wait(20000); }, ReceiveMs + Slack},
         {"stall-mid-body",
-         [](int fd, FaultServer& s) {
-             FaultServer::Send(fd, FaultServer::Head(200, "OK", "Content-Length: 5000\r\n") + Body(1000));
-             s.Wait(20000);
+         [](HttpStream& s) {
+             if (Head(s, 200, "Content-Length: 5000\r\n") && s.Send(Body(1000))) s.Wait(20000);
          },
          ReceiveMs + Slack},
         {"reset-mid-body",
-         [](int fd, FaultServer&) {
-             FaultServer::Send(fd, FaultServer::Head(200, "OK", "Content-Length: 5000\r\n") + Body(1000));
-             FaultServer::Reset(fd);
+         [](HttpStream& s) {
+             if (Head(s, 200, "Content-Length: 5000\r\n")) s.Send(Body(1000));
+             s.Reset();
          },
          1500},
         // Never idle long enough for the receive timeout: the average over the window ends it.
         {"drip",
-         [](int fd, FaultServer& s) {
-             if (!FaultServer::Send(fd, FaultServer::Head(200, "OK", "Content-Length: 100000\r\n"))) return;
-             while (!s.Stopping() && FaultServer::Send(fd, "x")) s.Wait(250);
+         [](HttpStream& s) {
+             if (!Head(s, 200, "Content-Length: 100000\r\n")) return;
+             while (!s.Stopping() && s.Send("x")) s.Wait(250);
+         },
+         WindowMs + Slack},
+        // The head itself a byte at a time: no read ever waits long, and no header line ends.
+        {"drip-in-the-head",
+         [](HttpStream& s) {
+             if (!s.Send("HTTP/1.1 200 OK\r\nX-Slow: ")) return;
+             while (!s.Stopping() && s.Send("x")) s.Wait(250);
          },
          WindowMs + Slack},
         // Fast enough for the average, but without end: the whole-transfer limit ends it.
         {"endless-trickle",
-         [](int fd, FaultServer& s) {
-             if (!FaultServer::Send(fd, FaultServer::Head(200, "OK", "Content-Length: 10000000\r\n"))) return;
-             while (!s.Stopping() && FaultServer::Send(fd, Body(200))) s.Wait(100);
+         [](HttpStream& s) {
+             if (!Head(s, 200, "Content-Length: 10000000\r\n")) return;
+             while (!s.Stopping() && s.Send(Body(200))) s.Wait(100);
          },
          TransferMs + Slack},
-        {"100MB-with-length", [](int fd, FaultServer& s) { Flood(fd, s, 100'000'000, true); }, 3000},
-        {"100MB-without-length", [](int fd, FaultServer& s) { Flood(fd, s, 100'000'000, false); }, 3000},
+        {"100MB-with-length", [](HttpStream& s) { Flood(s, 100'000'000, true); }, 3000},
+        {"100MB-without-length", [](HttpStream& s) { Flood(s, 100'000'000, false); }, 3000},
         // The whole page of the draw, but under an error status.
-        {"404-with-the-page", [page](int fd, FaultServer&) { FaultServer::Answer(fd, 404, "Not Found", page); }, 1500},
+        {"404-with-the-page", [page](HttpStream& s) { Answer(s, 404, page); }, 1500},
         {"500-error-page",
-         [](int fd, FaultServer&) {
-             FaultServer::Answer(fd, 500, "Internal Server Error",
-                                 "<html><body><h1>500</h1><p>システムエラーが発生しました。</p></body></html>");
+         [](HttpStream& s) {
+             Answer(s, 500, "<html><body><h1>500</h1><p>システムエラーが発生しました。</p></body></html>");
          },
          1500},
         {"garbage-instead-of-http",
-         [](int fd, FaultServer&) {
+         [](HttpStream& s) {
              std::mt19937 rng(11);
              std::string junk(4096, '\0');
              for (char& c : junk) c = static_cast<char>(rng());
-             FaultServer::Send(fd, junk);
+             s.Send(junk);
          },
          1500},
         {"garbage-page",
-         [](int fd, FaultServer&) {
+         [](HttpStream& s) {
              std::mt19937 rng(12);
              std::string junk(1 << 16, '\0');
              for (char& c : junk) c = static_cast<char>(rng());
-             FaultServer::Answer(fd, 200, "OK", junk);
+             Answer(s, 200, junk);
          },
          1500,
          "第1521回 開催情報は発表されていません。"},
@@ -126,8 +139,8 @@ protected:
 
 TEST_P(FaultServerTest, TheDownloadFailsInTimeAndStoresNothing) {
     const Fault& fault = GetParam();
-    FaultServer server;
-    server.On("/fault", fault.script);
+    LocalServer server;
+    server.GetStream("/fault", [&fault](const HttpRequest&, HttpStream& s) { fault.script(s); });
     server.Start();
     BigSettings().bigOfficialScheduleUrl = server.Url("/fault?holdCntId=");
 

@@ -1,8 +1,8 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#include <wininet.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -33,29 +33,25 @@ protected:
     clsWinInet inet;
 
     std::mutex m;
-    httplib::Headers seenHeaders;
+    HttpRequest seen;
 
     void SetUp() override {
-        site.server.Get("/page", [this](const httplib::Request& req, httplib::Response& res) {
+        site.Get("/page", [this](const HttpRequest& req, HttpResponse& res) {
             std::lock_guard<std::mutex> lock(m);
-            seenHeaders = req.headers;
-            res.set_content("<html>ok</html>", "text/html");
+            seen = req;
+            res.Content("<html>ok</html>", "text/html");
         });
-        site.server.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "application/octet-stream");
+        site.Get(R"(/bytes/(\d+))", [](const HttpRequest& req, HttpResponse& res) {
+            res.Content(std::string(std::stoul(req.matches[1]), 'x'), "application/octet-stream");
         });
-        site.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        site.Get("/missing", [](const HttpRequest&, HttpResponse& res) {
             res.status = 404;
-            res.set_content("<html><body>見つかりません</body></html>", "text/html; charset=UTF-8");
+            res.Content("<html><body>見つかりません</body></html>", "text/html; charset=UTF-8");
         });
-        site.server.Get("/sjis", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(Utf8ToCp932("ＦＣ東京"), "text/plain");
-        });
-        site.server.Get("/badutf8", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("a\xff" "b", "text/plain");
-        });
-        site.server.Get("/logo.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), "image/png");
+        site.Get("/sjis", [](const HttpRequest&, HttpResponse& res) { res.Content(Utf8ToCp932("ＦＣ東京"), "text/plain"); });
+        site.Get("/badutf8", [](const HttpRequest&, HttpResponse& res) { res.Content("a\xff" "b", "text/plain"); });
+        site.Get("/logo.png", [](const HttpRequest&, HttpResponse& res) {
+            res.Content(std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), "image/png");
         });
         site.Start();
     }
@@ -75,11 +71,10 @@ TEST_F(WinInetTest, RequestCarriesTheAgentTheLanguageAndNoCacheAndIsLogged) {
     EXPECT_EQ(n, 15);
     {
         std::lock_guard<std::mutex> lock(m);
-        auto header = [&](const char* k) { return seenHeaders.count(k) ? seenHeaders.find(k)->second : "(none)"; };
-        EXPECT_EQ(header("User-Agent"), "Kasumiworks WinInet");
-        EXPECT_EQ(header("Accept-Language"), "ja-JP");
-        EXPECT_EQ(header("Cache-Control"), "no-cache");
-        EXPECT_EQ(header("Pragma"), "no-cache");
+        EXPECT_EQ(seen.Header("User-Agent"), "Kasumiworks WinInet");
+        EXPECT_EQ(seen.Header("Accept-Language"), "ja-JP");
+        EXPECT_EQ(seen.Header("Cache-Control"), "no-cache");
+        EXPECT_EQ(seen.Header("Pragma"), "no-cache");
     }
     EXPECT_EQ(log.lines, (std::vector<std::string>{" 第123回 開催情報取得中 (オフィシャル)", " [コネクション開始]",
                                                    " " + site.Url("/page"), " 受信中 ..", " [コネクション終了]"}));
@@ -182,9 +177,9 @@ TEST_F(WinInetTest, NoServerAndNoAddressGiveNothing) {
 TEST_F(WinInetTest, AReservedInvalidHostIsNeverContacted) {
     std::atomic<int> requests{0};
     LocalServer proxy;
-    proxy.server.Get(".*", [&requests](const httplib::Request&, httplib::Response& res) {
+    proxy.Get(".*", [&requests](const HttpRequest&, HttpResponse& res) {
         ++requests;
-        res.set_content("proxied", "text/plain");
+        res.Content("proxied", "text/plain");
     });
     proxy.Start();
     std::string bytes;
@@ -199,24 +194,15 @@ TEST_F(WinInetTest, ABodyAboveThirtyTwoMebibytesIsAbandoned) {
     const size_t cap = clsWinInet::MaxBodyBytes;
     site.Stop();
     LocalServer big;
-    big.server.Get("/exact", [cap](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(cap, 'a'), "text/plain");
-    });
-    big.server.Get("/over", [cap](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(cap + 1, 'a'), "text/plain");
-    });
+    big.Get("/exact", [cap](const HttpRequest&, HttpResponse& res) { res.Content(std::string(cap, 'a'), "text/plain"); });
+    big.Get("/over", [cap](const HttpRequest&, HttpResponse& res) { res.Content(std::string(cap + 1, 'a'), "text/plain"); });
     // Without a length the cap is found while reading.
-    big.server.Get("/over-chunked", [cap](const httplib::Request&, httplib::Response& res) {
-        auto sent = std::make_shared<size_t>(0);
-        res.set_chunked_content_provider("text/plain", [cap, sent](size_t, httplib::DataSink& sink) {
-            if (*sent > cap) {
-                sink.done();
-                return true;
-            }
-            std::string piece(1 << 20, 'a');
-            *sent += piece.size();
-            return sink.write(piece.data(), piece.size());
-        });
+    big.GetStream("/over-chunked", [cap](const HttpRequest&, HttpStream& s) {
+        if (!s.Head(200, "Content-Type: text/plain\r\nTransfer-Encoding: chunked\r\n")) return;
+        const std::string piece = "100000\r\n" + std::string(1 << 20, 'a') + "\r\n";
+        for (size_t sent = 0; sent <= cap; sent += 1 << 20)
+            if (!s.Send(piece)) return;
+        s.Send("0\r\n\r\n");
     });
     big.Start();
     inet.ProgressOpen(false);
@@ -231,26 +217,17 @@ TEST_F(WinInetTest, ABodyAboveThirtyTwoMebibytesIsAbandoned) {
 
 // A server that takes the connection and then says nothing, or stops halfway.
 TEST_F(WinInetTest, AStalledServerIsGivenUpAfterTheReceiveTimeout) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(fd, 4), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    const std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/page";
+    int port = 0;
+    const sock::Socket listening = sock::ListenOnLoopback(port);
+    ASSERT_NE(listening, sock::None);
+    const std::string silent = "http://127.0.0.1:" + std::to_string(port) + "/page";
 
     std::atomic<bool> release{false};
     site.Stop();
     LocalServer halfway;
-    halfway.server.Get("/half", [&release](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(1000, "text/html", [&release](size_t offset, size_t, httplib::DataSink& sink) {
-            if (offset == 0) return sink.write(std::string(100, 'h').data(), 100);
-            for (int i = 0; i < 400 && !release; ++i) std::this_thread::sleep_for(milliseconds(25));
-            return false;
-        });
+    halfway.GetStream("/half", [&release](const HttpRequest&, HttpStream& s) {
+        if (!s.Head(200, "Content-Type: text/html\r\nContent-Length: 1000\r\n") || !s.Send(std::string(100, 'h'))) return;
+        for (int i = 0; i < 400 && !release && !s.Stopping(); ++i) s.Wait(25);
     });
     halfway.Start();
 
@@ -263,34 +240,93 @@ TEST_F(WinInetTest, AStalledServerIsGivenUpAfterTheReceiveTimeout) {
         EXPECT_LT(steady_clock::now() - start, seconds(5)) << url;
     }
     release = true;
-    ::close(fd);
+    sock::Close(listening);
 }
 
+#ifdef _WIN32
+// The system's proxy on Windows: the user's Internet Settings, which WinInet reads when a
+// session opens. What was there before comes back afterwards.
+class SystemProxy {
+public:
+    explicit SystemProxy(const std::string& hostPort) {
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
+                          nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
+        Save(L"ProxyEnable", enable_);
+        Save(L"ProxyServer", server_);
+        const DWORD on = 1;
+        ::RegSetValueExW(key_, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on);
+        const std::wstring w(hostPort.begin(), hostPort.end());
+        ::RegSetValueExW(key_, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(w.c_str()),
+                         static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+        Changed();
+    }
+    ~SystemProxy() {
+        Restore(L"ProxyEnable", enable_);
+        Restore(L"ProxyServer", server_);
+        ::RegCloseKey(key_);
+        Changed();
+    }
+
+private:
+    struct Value {
+        bool present = false;
+        DWORD type = 0;
+        std::vector<BYTE> bytes;
+    };
+    void Save(const wchar_t* name, Value& v) {
+        DWORD size = 0;
+        if (::RegQueryValueExW(key_, name, nullptr, &v.type, nullptr, &size) != ERROR_SUCCESS) return;
+        v.bytes.resize(size);
+        v.present = ::RegQueryValueExW(key_, name, nullptr, &v.type, v.bytes.data(), &size) == ERROR_SUCCESS;
+    }
+    void Restore(const wchar_t* name, const Value& v) {
+        if (v.present) ::RegSetValueExW(key_, name, 0, v.type, v.bytes.data(), static_cast<DWORD>(v.bytes.size()));
+        else ::RegDeleteValueW(key_, name);
+    }
+    static void Changed() {
+        ::InternetSetOptionW(nullptr, INTERNET_OPTION_SETTINGS_CHANGED, nullptr, 0);
+        ::InternetSetOptionW(nullptr, INTERNET_OPTION_REFRESH, nullptr, 0);
+    }
+    HKEY key_ = nullptr;
+    Value enable_, server_;
+};
+#else
+// The system's proxy on POSIX: the environment's.
+class SystemProxy {
+public:
+    explicit SystemProxy(const std::string& hostPort) {
+        for (int i = 0; i < 2; ++i)
+            if (const char* v = std::getenv(Names[i])) saved_[i] = v;
+        SetEnvironment("http_proxy", ("http://" + hostPort).c_str());
+        SetEnvironment("no_proxy", nullptr);
+    }
+    ~SystemProxy() {
+        for (int i = 0; i < 2; ++i) SetEnvironment(Names[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+
+private:
+    static constexpr const char* Names[2] = {"http_proxy", "no_proxy"};
+    std::optional<std::string> saved_[2];
+};
+#endif
+
 // A proxy on 127.0.0.1 that answers for any host; nothing leaves the machine.
-TEST_F(WinInetTest, TheNamedProxyOrElseTheEnvironmentsProxyIsUsed) {
+TEST_F(WinInetTest, TheNamedProxyOrElseTheSystemsProxyIsUsed) {
     LocalServer proxy;
     std::atomic<int> viaProxy{0};
-    proxy.server.Get(".*", [&viaProxy](const httplib::Request& req, httplib::Response& res) {
-        if (req.get_header_value("Host") == "localhost:1") ++viaProxy;
-        res.set_content("proxied", "text/plain");
+    proxy.Get(".*", [&viaProxy](const HttpRequest& req, HttpResponse& res) {
+        if (req.Header("Host") == "localhost:1") ++viaProxy;
+        res.Content("proxied", "text/plain");
     });
     proxy.Start();
     // Port 1 of this machine has no web server: only the proxy can answer.
     const std::string url = "http://localhost:1/page";
-    EXPECT_EQ(inet.GetHttpDataString(url, "127.0.0.1:" + std::to_string(proxy.Port()), nullptr, 8), "proxied");
+    const std::string hostPort = "127.0.0.1:" + std::to_string(proxy.Port());
+    EXPECT_EQ(inet.GetHttpDataString(url, hostPort, nullptr, 8), "proxied");
     EXPECT_EQ(viaProxy, 1);
-
-    // No named proxy: the system's settings, which on this platform are the environment's.
-    std::optional<std::string> saved[2];
-    const char* names[2] = {"http_proxy", "no_proxy"};
-    for (int i = 0; i < 2; ++i)
-        if (const char* v = std::getenv(names[i])) saved[i] = v;
-    ::setenv("http_proxy", proxy.Base().c_str(), 1);
-    ::unsetenv("no_proxy");
-    EXPECT_EQ(inet.GetHttpDataString(url, "", nullptr, 8), "proxied");
-    for (int i = 0; i < 2; ++i) {
-        if (saved[i]) ::setenv(names[i], saved[i]->c_str(), 1);
-        else ::unsetenv(names[i]);
+    {
+        const SystemProxy system(hostPort);
+        EXPECT_EQ(inet.GetHttpDataString(url, "", nullptr, 8), "proxied");
     }
     EXPECT_EQ(viaProxy, 2);
 }

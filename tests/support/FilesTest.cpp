@@ -42,8 +42,13 @@ TEST(PathTexts, RelativePathsLieBelowTheProgramFolder) {
     const Services services{TestHooks(pf)};
     clsFileSystemObject f;
     EXPECT_EQ(f.GetFullPath("SysData\\TeamName.dat"), (pf.Path() / "SysData" / "TeamName.dat").string());
+#ifdef _WIN32
+    EXPECT_EQ(f.GetFullPath("//server/share"), "\\\\server\\share");
+    EXPECT_EQ(f.GetFullPath("/abs/file"), "\\abs\\file");
+#else
     EXPECT_EQ(f.GetFullPath("\\\\server\\share"), "//server/share");
     EXPECT_EQ(f.GetFullPath("/abs/file"), "/abs/file");
+#endif
 }
 
 // A relative folder given on a command line is taken against the working directory once.
@@ -178,36 +183,35 @@ TEST_F(FileStreamTest, TextEndsAtTheFirstZeroByte) {
 }
 
 TEST_F(FileStreamTest, FailedSaveKeepsTheOldFileByteForByte) {
-#ifdef _WIN32
-    GTEST_SKIP() << "read-only marks are set with chmod, a POSIX call";
-#else
     const std::string old = Utf8ToCp932("古い内容\r\n");
     WriteBytes(pf / "ro" / "f.txt", old);
-    WriteBytes(pf / "rofolder" / "g.txt", old);
     fs::create_directories(pf / "target_is_folder.txt");
-
-    ::chmod((pf / "ro" / "f.txt").c_str(), 0444);
+    fs::permissions(pf / "ro" / "f.txt", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     EXPECT_FALSE(fs_.SaveToFile("ro\\f.txt", "新しい"));
+    EXPECT_FALSE(fs_.SaveToFile("target_is_folder.txt", "new"));
+    EXPECT_EQ(ReadBytes(pf / "ro" / "f.txt"), old);
+    EXPECT_TRUE(fs::is_directory(pf / "target_is_folder.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pf / "ro"), fs::directory_iterator()), 1);
+    std::vector<std::string> operations = {"SaveToFile", "SaveToFile"};
+#ifndef _WIN32
+    // A folder's read-only mark keeps new files out on POSIX only; Windows lets them in.
+    WriteBytes(pf / "rofolder" / "g.txt", old);
     ::chmod((pf / "rofolder").c_str(), 0555);
     EXPECT_FALSE(fs_.SaveToBinaryFile("rofolder\\g.txt", "new"));
     EXPECT_FALSE(fs_.SaveToFile("rofolder\\h.txt", "new"));
-    EXPECT_FALSE(fs_.SaveToFile("target_is_folder.txt", "new"));
-
-    EXPECT_EQ(ReadBytes(pf / "ro" / "f.txt"), old);
     EXPECT_EQ(ReadBytes(pf / "rofolder" / "g.txt"), old);
     EXPECT_FALSE(fs::exists(pf / "rofolder" / "h.txt"));
-    EXPECT_TRUE(fs::is_directory(pf / "target_is_folder.txt"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(pf / "ro"), fs::directory_iterator()), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(pf / "rofolder"), fs::directory_iterator()), 1);
+    operations.insert(operations.end(), {"SaveToBinaryFile", "SaveToFile"});
+#endif
 
     auto msgs = rec.Messages();
-    ASSERT_EQ(msgs.size(), 4u);
-    EXPECT_EQ(msgs[0].caption, "KUJIMATE / clsFileStream / SaveToFile");
+    ASSERT_EQ(msgs.size(), operations.size());
+    for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(msgs[i].caption, "KUJIMATE / clsFileStream / " + operations[i]);
     EXPECT_EQ(msgs[0].icon, MsgIcon::Error);
     EXPECT_NE(msgs[0].text.find((pf / "ro" / "f.txt").string()), std::string::npos);
     EXPECT_NE(msgs[0].text.find(" ( 13 )"), std::string::npos);
-    EXPECT_EQ(msgs[1].caption, "KUJIMATE / clsFileStream / SaveToBinaryFile");
-#endif
 }
 
 // Temporaries of a save that was killed are cleared by the next save of the same target,
@@ -215,20 +219,29 @@ TEST_F(FileStreamTest, FailedSaveKeepsTheOldFileByteForByte) {
 TEST_F(FileStreamTest, ASaveRemovesLeftoverTemporariesOfItsOwnTarget) {
     const fs::path dir = pf / "d";
     const std::vector<std::string> leftovers = {"t.xml.tmp.AbC123", "t.xml.tmp.zzzzzz", "t.xml.tmp.000000"};
-    const std::vector<std::string> others = {
+    std::vector<std::string> others = {
         "t.xml.tmp.AbC12",  "t.xml.tmp.AbC1234", "t.xml.tmp.Ab-123", "u.xml.tmp.AbC123", "xt.xml.tmp.AbC123",
-        "t.xml.tmp.AbC123.bak", "t.xml.bak",     "T.XML.tmp.AbC123"};
+        "t.xml.tmp.AbC123.bak", "t.xml.bak"};
+#ifndef _WIN32
+    // Names that differ in case only are one file on Windows.
+    others.push_back("T.XML.tmp.AbC123");
+#endif
     for (const auto& n : leftovers) WriteBytes(dir / n, std::string(1000, 'x'));
     for (const auto& n : others) WriteBytes(dir / n, "keep");
     fs::create_directories(dir / "t.xml.tmp.Folder");
+#ifndef _WIN32
+    // Windows lets only privileged users make links.
     fs::create_symlink(dir / "t.xml.bak", dir / "t.xml.tmp.Linked");
+#endif
 
     ASSERT_TRUE(fs_.SaveToFile("d\\t.xml", "new"));
     EXPECT_EQ(ReadBytes(dir / "t.xml"), "new");
     for (const auto& n : leftovers) EXPECT_FALSE(fs::exists(dir / n)) << n;
     for (const auto& n : others) EXPECT_EQ(ReadBytes(dir / n), "keep") << n;
     EXPECT_TRUE(fs::is_directory(dir / "t.xml.tmp.Folder"));
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(dir / "t.xml.tmp.Linked"));
+#endif
     EXPECT_TRUE(rec.Messages().empty());
 }
 

@@ -1,9 +1,5 @@
 #include "DemoSite.h"
 
-#ifndef _WIN32
-#include <httplib.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -348,36 +344,22 @@ std::string DemoSite::MakerTeamName2() {
     return text + Utf8ToCp932("ﾚｸｻﾑ = レクサム") + "\r\n[End]\r\n";
 }
 
-// The Windows build uses the pages only: Debian's cpp-httplib is built for Linux.
-#ifndef _WIN32
-void DemoSite::Mount(httplib::Server& server) const {
-    server.Get(std::string(MakerFolder) + "version.dat", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(MakerVersionList(), "text/plain; charset=Shift_JIS");
-    });
-    server.Get(std::string(MakerFolder) + "TeamName2.dat", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(MakerTeamName2(), "text/plain; charset=Shift_JIS");
-    });
-    auto draw = [](const httplib::Request& req) {
-        const std::string v = req.get_param_value("holdCntId");
-        if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos) return -1;
-        return std::stoi(v);
+std::optional<DemoSite::Answer> DemoSite::Serve(const std::string& path, const Params& param) const {
+    const std::string sjis = "text/plain; charset=Shift_JIS";
+    if (path == std::string(MakerFolder) + "version.dat") return Answer{sjis, MakerVersionList(), {}};
+    if (path == std::string(MakerFolder) + "TeamName2.dat") return Answer{sjis, MakerTeamName2(), {}};
+    const std::string v = param("holdCntId");
+    const bool numeric = !v.empty() && v.size() <= 6 && v.find_first_not_of("0123456789") == std::string::npos;
+    const int draw = numeric ? std::stoi(v) : -1;
+    auto page = [](std::string body) {
+        return Answer{"text/html; charset=UTF-8", std::move(body), {{"Cache-Control", "no-store"}}};
     };
-    auto send = [](httplib::Response& res, const std::string& page) {
-        res.set_header("Cache-Control", "no-store");
-        res.set_content(page, "text/html; charset=UTF-8");
-    };
-    server.Get(SchedulePath, [this, draw, send](const httplib::Request& req, httplib::Response& res) {
-        const bool big1000 = req.get_param_value("commodityId") == "11";
-        send(res, big1000 ? SchedulePage(draw(req)) : NotShownPage("ご指定のくじ情報は表示できません。"));
-    });
-    server.Get(VotePath, [this, draw, send](const httplib::Request& req, httplib::Response& res) {
-        const bool toto = req.get_param_value("commodityId") == "01";
-        send(res, toto ? VotePage(draw(req)) : NotShownPage("ご指定の投票状況は表示できません。"));
-    });
-    server.Get(ResultPath, [this, draw, send](const httplib::Request& req, httplib::Response& res) {
-        send(res, ResultPage(draw(req)));
-    });
+    if (path == SchedulePath)
+        return page(param("commodityId") == "11" ? SchedulePage(draw) : NotShownPage("ご指定のくじ情報は表示できません。"));
+    if (path == VotePath)
+        return page(param("commodityId") == "01" ? VotePage(draw) : NotShownPage("ご指定の投票状況は表示できません。"));
+    if (path == ResultPath) return page(ResultPage(draw));
+    return std::nullopt;
 }
-#endif
 
 }  // namespace kujimate::demo

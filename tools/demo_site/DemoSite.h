@@ -1,14 +1,13 @@
 #pragma once
 // A stand-in for the operator's web site: a few invented draws around a given day,
 // served as ordinary HTML pages at the operator's page addresses.
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Date.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace kujimate::demo {
 
@@ -31,9 +30,16 @@ public:
     std::string VotePage(int drawNo) const;
     std::string ResultPage(int drawNo) const;
 
-    // Serves the three pages at the operator's addresses (holdCntId, commodityId), and the
-    // maker's download folder.
-    void Mount(httplib::Server& server) const;
+    // What the site answers at a path, with its query parameters (holdCntId, commodityId)
+    // looked up by name: the three pages at the operator's addresses and the maker's
+    // download folder; nullopt for every other path. Any web server can carry it.
+    struct Answer {
+        std::string contentType;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
+    using Params = std::function<std::string(const std::string& name)>;
+    std::optional<Answer> Serve(const std::string& path, const Params& param) const;
 
     // The maker's download folder: the version list, and the overseas team names one
     // revision newer than the shipped file, with one more club (Shift_JIS, CR LF).

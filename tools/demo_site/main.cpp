@@ -73,7 +73,15 @@ int main(int argc, char** argv) {
 
     demo::DemoSite site(today);
     httplib::Server server;
-    site.Mount(server);
+    server.Get(".*", [&site](const httplib::Request& req, httplib::Response& res) {
+        const auto answer = site.Serve(req.path, [&req](const std::string& name) { return req.get_param_value(name.c_str()); });
+        if (!answer) {
+            res.status = 404;
+            return;
+        }
+        for (const auto& [name, value] : answer->headers) res.set_header(name.c_str(), value);
+        res.set_content(answer->body, answer->contentType.c_str());
+    });
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::printf("%d GET %s%s\n", res.status, req.path.c_str(),
                     req.params.empty() ? "" : ("?holdCntId=" + req.get_param_value("holdCntId")).c_str());
