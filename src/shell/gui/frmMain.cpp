@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <algorithm>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 
 #include "check/gui/CheckTab.h"
 #include "ledger/gui/frmLedger.h"
@@ -406,8 +406,9 @@ void frmMain::FocusShownTab() {
     QWidget* page = picMain_[currentTab_];
     QWidget* f = QApplication::focusWidget();
     if (f && f->window() != this) return;
-    if (f && f->isVisible() && !std::any_of(picMain_.begin(), picMain_.end(), [&](QWidget* p) { return p != page && p->isAncestorOf(f); }))
-        return;
+    const bool onOtherTab = f && std::any_of(picMain_.begin(), picMain_.end(),
+                                             [&](QWidget* p) { return p != page && p->isAncestorOf(f); });
+    if (f && f->isVisible() && !onOtherTab) return;
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);

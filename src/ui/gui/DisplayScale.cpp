@@ -1,6 +1,7 @@
 #include "ui/gui/DisplayScale.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "support/NumberText.h"
@@ -13,11 +14,7 @@ int Sy(int v) { return static_cast<int>(RoundHalfEven(DpiPixelY(v))); }
 int SxFloor(int v) { return static_cast<int>(std::floor(DpiPixelX(v))); }
 int SyFloor(int v) { return static_cast<int>(std::floor(DpiPixelY(v))); }
 
-qreal PictureRatio() {
-    // Without an application (a test drawing pictures alone) a picture is drawn 1:1.
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? std::max<qreal>(1.0, qGuiApp->devicePixelRatio())
-                                                                        : 1.0;
-}
+qreal PictureRatio() { return std::max<qreal>(1.0, qGuiApp->devicePixelRatio()); }
 
 QPixmap NewPicture(int width, int height) { return NewPicture(QSize(width, height)); }
 
