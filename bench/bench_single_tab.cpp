@@ -14,13 +14,23 @@ using namespace kujimate;
 
 namespace {
 
-frmMain& Window() { return *bench::SharedWindow().w; }
+// Events the window posts (shows, hides, repaints) run between the measured actions, as the
+// event loop would run them between clicks; left to pile up, they would slow every later
+// benchmark of the program.
+void LetEventsRun() { QCoreApplication::processEvents(); }
+
+frmMain& Window() {
+    LetEventsRun();
+    return *bench::SharedWindow().w;
+}
 
 void ShowSingleTab(benchmark::State& state) {
     frmMain& w = Window();
     for (auto _ : state) {
         state.PauseTiming();
+        LetEventsRun();
         w.SelectTab(0);
+        LetEventsRun();
         state.ResumeTiming();
         w.SelectTab(1);
     }
