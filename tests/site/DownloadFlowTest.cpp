@@ -35,6 +35,13 @@ protected:
         s.bigOfficialResultUrl = base + demo::ResultPath + "?holdCntId=";
         s.totoOfficialVoteUrl = base + demo::VotePath + "?holdCntId=";
     }
+    // What the user was told and the download log, for a failed fetch.
+    std::string Said() const {
+        std::string all;
+        for (const auto& m : rec.Messages()) all += "message: " + m.text + "\n";
+        for (const auto& l : log.lines) all += "log: " + l + "\n";
+        return all;
+    }
     fs::path Stored(const std::string& kind, int no) const {
         std::string lower = kind;
         lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
@@ -59,9 +66,9 @@ TEST_F(DownloadFlowTest, EachDecidedDrawIsStoredOnceAndThenReadFromItsFiles) {
     for (int no : {1521, 1522, 1523}) {
         SCOPED_TRACE(no);
         const int before = requests;
-        ASSERT_TRUE(s.GetSchedule(no, "", 3, false));
-        ASSERT_TRUE(v.GetVote(no, "", 3, false));
-        ASSERT_TRUE(r.GetResult(no, "", 3, false));
+        ASSERT_TRUE(s.GetSchedule(no, "", 3, false)) << Said();
+        ASSERT_TRUE(v.GetVote(no, "", 3, false)) << Said();
+        ASSERT_TRUE(r.GetResult(no, "", 3, false)) << Said();
         EXPECT_EQ(requests, before + 3);
         for (const char* kind : {"Schedule", "Vote", "Result"}) EXPECT_TRUE(fs::exists(Stored(kind, no))) << kind;
 
