@@ -8,20 +8,23 @@ using namespace kujimate;
 
 namespace {
 
+const ResultRecord NoResult{};
+
 // No draw number: a user's click writes no cache file.
 void Prepare(clsTResult& r, const std::vector<int32_t>& list) {
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(0, "", ResultRecord{}, false);
+    r.SetResultData(0, "", NoResult, false);
     r.SetSingle(static_cast<int32_t>(list.size()), list);
 }
 
 void HandOver(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
+    const ResultRecord result = bench::TypicalResult();
     clsTResult r;
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(812, "", bench::TypicalResult(), true);
+    r.SetResultData(812, "", result, true);
     for (auto _ : state) {
         r.SetSingle(bench::Million, list);
         benchmark::DoNotOptimize(r.Counts());
@@ -45,10 +48,11 @@ BENCHMARK(JudgeAfterGridChange)->Unit(benchmark::kMillisecond);
 
 void GradeSort(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
+    const ResultRecord result = bench::TypicalResult();
     clsTResult r;
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(812, "", bench::TypicalResult(), true);
+    r.SetResultData(812, "", result, true);
     r.SetSingle(bench::Million, list);
     for (auto _ : state) {
         state.PauseTiming();
