@@ -15,8 +15,7 @@ class StateWatch {
 public:
     StateWatch(const clsTDocument& d) : d_(d), changed_(d.IsChanged()), undo_(d.CanUndo()), redo_(d.CanRedo()) {}
     ~StateWatch() {
-        if ((changed_ != d_.IsChanged() || undo_ != d_.CanUndo() || redo_ != d_.CanRedo()) && d_.StateChanged)
-            d_.StateChanged();
+        if (changed_ != d_.IsChanged() || undo_ != d_.CanUndo() || redo_ != d_.CanRedo()) d_.StateChanged();
     }
 
 private:
@@ -43,13 +42,9 @@ void clsTDocument::ResetHistory() {
     savedId_ = baseId_;
 }
 
-void clsTDocument::FrameChanged() {
-    if (ChangeFrame) ChangeFrame(frame_);
-}
+void clsTDocument::FrameChanged() { ChangeFrame(frame_); }
 
-void clsTDocument::Done() {
-    if (Edited) Edited();
-}
+void clsTDocument::Done() { Edited(); }
 
 void clsTDocument::AddToFrame(int32_t single, int delta) {
     if (!IsSingleNumber(single)) return;

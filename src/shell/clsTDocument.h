@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/clsTSingleFrame.h"
+#include "support/Event.h"
 
 namespace kujimate {
 
@@ -20,11 +21,11 @@ public:
     static constexpr size_t DefaultHistoryLimit = size_t{64} << 20;
 
     // The composition table has new counts.
-    std::function<void(const SingleFrame& frame)> ChangeFrame;
+    Event<const SingleFrame&> ChangeFrame;
     // After every edit, undo and redo.
-    std::function<void()> Edited;
+    Event<> Edited;
     // The changed state or what can be undone or redone flipped.
-    std::function<void()> StateChanged;
+    Event<> StateChanged;
 
     const std::vector<int32_t>& Singles() const { return singles_; }
     int32_t Count() const { return static_cast<int32_t>(singles_.size()); }

@@ -381,7 +381,8 @@ TEST_F(CheckTabTest, PanelsStackWithinThePageWithoutOverlapping) {
 TEST(GameTableView, VoteAreaOverTheLastColumnAndItsClicks) {
     RecordingReporter rec;
     clsTGame game;
-    game.Vote(VoteRecord{});
+    const VoteRecord none;
+    game.Vote(none);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "Initialize Err");
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTGame / Vote");

@@ -44,7 +44,7 @@ TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
     clsTDocument doc;
     Model m;
     int states = 0;
-    doc.StateChanged = [&] { ++states; };
+    doc.StateChanged.Connect([&] { ++states; });
     for (int step = 0; step < 4000; ++step) {
         std::vector<int32_t> next = m.List();
         switch (pick(11)) {

@@ -59,7 +59,7 @@ void frmMain::FileNew() {
 
 void frmMain::FileOpen() {
     if (busy_ || !MayReplaceList()) return;
-    const QString proposed = QString::fromStdString(clsTFileCSV::GetCsvFileName(kaisaikai_, kumi_));
+    const QString proposed = QString::fromStdString(clsTFileCSV::GetCsvFileName(cTMain.Kaisaikai(), cTMain.Kumi()));
     QString path = clsCommonDialog().OpenFile(this, CsvFilter(), userDataFolder_, proposed,
                                               QStringLiteral("ファイルを開く"), false, 1);
     if (path.isEmpty()) return;
@@ -115,7 +115,7 @@ bool frmMain::FileSaveAs() {
     if (busy_) return false;
     const QString current = CurrentFile();
     const QString proposed =
-        !current.isEmpty() ? current : QString::fromStdString(clsTFileCSV::GetCsvFileName(kaisaikai_, kumi_));
+        !current.isEmpty() ? current : QString::fromStdString(clsTFileCSV::GetCsvFileName(cTMain.Kaisaikai(), cTMain.Kumi()));
     QString path = clsCommonDialog().SaveFile(this, CsvFilter(), userDataFolder_, proposed,
                                               QStringLiteral("名前を付けて保存"));
     if (path.isEmpty()) return false;
@@ -179,7 +179,7 @@ void frmMain::WriteRecovery() {
     recoveryWrite_ = std::async(
         std::launch::async,
         [this, path = RecoveryPath().toStdString(),
-         copy = RecoveryCopy{kaisaikai_, doc_.CurrentFile(), doc_.Singles()}] {
+         copy = RecoveryCopy{cTMain.Kaisaikai(), doc_.CurrentFile(), doc_.Singles()}] {
             const bool ok = WriteRecoveryCopy(path, copy);
             // A failed write is tried again later; dropped if the window is gone by then.
             if (!ok)

@@ -33,7 +33,7 @@ void frmMain::SetSingleItemsEnabled() {
 void frmMain::EditMenuOpening() {
     SetSingleItemsEnabled();
     // Payout and popularity need the vote figures; grades won need the Check tab.
-    const bool vote = vote_.DrawNo != 0;
+    const bool vote = cTMain.Vote().DrawNo != 0;
     for (const char* name : {"mnuEdit_Sort_Money", "mnuEdit_Sort_Ninki"})
         for (QAction* a : findChildren<QAction*>(QString::fromUtf8(name))) a->setEnabled(vote);
     Action(QStringLiteral("mnuEdit_Sort_Result"))->setEnabled(currentTab_ == 2);
@@ -80,19 +80,19 @@ void RunSort(clsTDocument& doc, const VoteRecord& vote, Sort sort) {
 
 void frmMain::SortMoney(int index) {
     const bool asc = mnuEdit_Sort_Order_->isChecked();
-    RunSort(doc_, vote_, [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.MoneySort(l, index, asc); });
+    RunSort(doc_, cTMain.Vote(), [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.MoneySort(l, index, asc); });
     RedisplayAfterSort();
 }
 
 void frmMain::SortMark(int index) {
     const bool asc = mnuEdit_Sort_Order_->isChecked();
-    RunSort(doc_, vote_, [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.MarkSort(l, index, asc); });
+    RunSort(doc_, cTMain.Vote(), [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.MarkSort(l, index, asc); });
     RedisplayAfterSort();
 }
 
 void frmMain::SortNinki(int index) {
     const bool asc = mnuEdit_Sort_Order_->isChecked();
-    RunSort(doc_, vote_, [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.NinkiSort(l, index, asc); });
+    RunSort(doc_, cTMain.Vote(), [&](clsTSingleSort& s, std::vector<int32_t>& l) { s.NinkiSort(l, index, asc); });
     RedisplayAfterSort();
 }
 
@@ -142,12 +142,12 @@ void frmMain::ConnectDocument() {
         cTSingle.SetSingle(doc_.Count(), doc_.Singles());
     };
     // The one composition table: the shown tab draws it; the other takes it when shown.
-    doc_.ChangeFrame = [this](const SingleFrame& frame) {
+    doc_.ChangeFrame.Connect([this](const SingleFrame& frame) {
         if (currentTab_ == 1) cTSingle.SetSingleFrame(frame, doc_.FrameZero());
         else if (currentTab_ == 2) cTResult.SetSingleFrame(frame, doc_.FrameZero());
-    };
-    doc_.Edited = [this] { DocumentEdited(); };
-    doc_.StateChanged = [this] { DocumentStateChanged(); };
+    });
+    doc_.Edited.Connect([this] { DocumentEdited(); });
+    doc_.StateChanged.Connect([this] { DocumentStateChanged(); });
     DocumentStateChanged();
 }
 
@@ -177,17 +177,17 @@ void frmMain::ClipboardImport(int index) {
 void frmMain::Popup7(int index) { cTResult.SetPopup(index); }
 
 void frmMain::ShowSingleTab() {
-    singleTab_->Schedure(schedule_);
-    cTSingle.SetVote(vote_);
+    singleTab_->Schedure(cTMain.Schedule());
+    cTSingle.SetVote(cTMain.Vote());
     cTSingle.SetSingle(doc_.Count(), doc_.Singles());
     cTSingle.MovePage(0);
     cTSingle.SetSingleFrame(doc_.Frame(), doc_.FrameZero());
     cTSingle.MovePage(0);
 }
 void frmMain::ShowCheckTab() {
-    checkTab_->Game().Schedure(schedule_);
-    checkTab_->Game().Vote(vote_);
-    cTResult.SetResultData(kaisaikai_, kumi_, result_, chkResultAll()->isChecked());
+    checkTab_->Game().Schedure(cTMain.Schedule());
+    checkTab_->Game().Vote(cTMain.Vote());
+    cTResult.SetResultData(cTMain.Kaisaikai(), cTMain.Kumi(), cTMain.Result(), chkResultAll()->isChecked());
     SetBusy(true);
     cTResult.SetSingle(doc_.Count(), doc_.Singles());
     SetBusy(false);

@@ -303,7 +303,7 @@ void frmMain::Load() {
     new KeyboardReturn(this);
     ApplyColorScheme();
     LoadSettings();
-    cTMain.KaisaikaiChange = [this](int32_t n, const std::string& g) { KaisaikaiChange(n, g); };
+    cTMain.KaisaikaiChange.Connect([this](int32_t, const std::string&) { KaisaikaiChange(); });
     QLineEdit* entry = homeTab_->txtScheduleNo();
     cTMain.WriteEntry = [entry](const std::string& t) { entry->setText(QString::fromStdString(t)); };
     cTMain.Initialize(static_cast<QWidget*>(this));
@@ -335,13 +335,12 @@ void frmMain::LoadSettings() {
 }
 
 void frmMain::ShowSettings() {
-    kaisaikai_ = settings_.Kaisaikai;
     chkDownload()->setChecked(settings_.DownloadMessage);
     chkResultAll()->setChecked(settings_.ResultAll);
 }
 
 void frmMain::ReadSettings() {
-    settings_.Kaisaikai = kaisaikai_;
+    settings_.Kaisaikai = cTMain.Kaisaikai();
     settings_.DownloadMessage = chkDownload()->isChecked();
     settings_.ResultAll = chkResultAll()->isChecked();
 }
@@ -416,13 +415,7 @@ void frmMain::FocusShownTab() {
         }
 }
 
-void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) {
-    kaisaikai_ = lngKaisaikai;
-    kumi_ = strKumi;
-    schedule_ = cTMain.CurrentSchedule();
-    vote_ = cTMain.CurrentVote();
-    result_ = cTMain.CurrentResult();
-    statusDrawText_ = StatusDrawText(kaisaikai_, kumi_);
+void frmMain::KaisaikaiChange() {
     SetStatusText();
     ShowKaisaiInfo();
     SetDownloadButtons();
@@ -430,9 +423,11 @@ void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) 
 
 QString frmMain::StatusText() const { return statusBar_->text(); }
 
-void frmMain::SetStatusText() { statusBar_->setText(QString::fromStdString(statusDrawText_ + StatusVoteText(vote_))); }
+void frmMain::SetStatusText() {
+    statusBar_->setText(QString::fromStdString(StatusDrawText(cTMain.Kaisaikai(), cTMain.Kumi()) + StatusVoteText(cTMain.Vote())));
+}
 
-void frmMain::ShowKaisaiInfo() { homeTab_->ShowKaisaiInfo(schedule_); }
+void frmMain::ShowKaisaiInfo() { homeTab_->ShowKaisaiInfo(cTMain.Schedule()); }
 
 void frmMain::SetDownloadButtons() {
     homeTab_->SetDownloadButtons(cTMain.CheckScheduleFile(), cTMain.CheckVoteFile(), cTMain.CheckResultFile());
@@ -440,7 +435,7 @@ void frmMain::SetDownloadButtons() {
 
 void frmMain::OfficialDownload(int index) {
     if (busy_) return;
-    if (kaisaikai_ == 0) {
+    if (cTMain.Kaisaikai() == 0) {
         AppMessage("開催回を設定して下さい", MsgIcon::Information);
     } else {
         const bool ask = chkDownload()->isChecked();

@@ -52,14 +52,14 @@ public:
 
     bool Busy() const { return busy_; }
     void SetBusy(bool b);
-    int32_t Kaisaikai() const { return kaisaikai_; }
+    int32_t Kaisaikai() const { return cTMain.Kaisaikai(); }
     const AppSettings& Settings() const { return settings_; }
     int CurrentTab() const { return currentTab_; }
     QString CurrentFile() const { return QString::fromStdString(doc_.CurrentFile()); }
     clsTMain& TMain() { return cTMain; }
-    const ScheduleRecord& Schedule() const { return schedule_; }
-    const VoteRecord& Vote() const { return vote_; }
-    const ResultRecord& Result() const { return result_; }
+    const ScheduleRecord& Schedule() const { return cTMain.Schedule(); }
+    const VoteRecord& Vote() const { return cTMain.Vote(); }
+    const ResultRecord& Result() const { return cTMain.Result(); }
     const std::vector<int32_t>& Singles() const { return doc_.Singles(); }
     clsTDocument& Document() { return doc_; }
     const RecentFiles& Recent() const { return recent_; }
@@ -96,12 +96,10 @@ public:
     QLabel* lblVersion() const;
     QAction* Action(const QString& objectName) const;
     clsTSingle& TSingle() { return cTSingle; }
-    clsKasumiworksDownload& MakerDownload() { return makerDownload_; }
     HomeTab& Home() { return *homeTab_; }
     SingleTab& SingleView() { return *singleTab_; }
     const SingleFrame& Frame() const { return doc_.Frame(); }
     CheckTab* Check() const { return checkTab_; }
-    clsTResult& TResult() { return cTResult; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -123,7 +121,7 @@ private:
     void ReadSettings();
     void SaveSettings(bool takeScreenValues);
 
-    void KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi);
+    void KaisaikaiChange();
     void SetStatusText();
     void ShowTabImages();
     void OpenManual();
@@ -184,16 +182,10 @@ private:
     CheckTab* checkTab_ = nullptr;
     std::unique_ptr<clsNumericEntry> entry_;
     AppSettings settings_;
-    int32_t kaisaikai_ = -1;
-    std::string kumi_;
-    ScheduleRecord schedule_;
-    VoteRecord vote_;
-    ResultRecord result_;
     QString userDataFolder_;
     int currentTab_ = 0;
     bool percent_ = false;
     bool busy_ = false;
-    std::string statusDrawText_;
     QTimer* recoveryTimer_ = nullptr;
     // The recovery copy on disk is this session's (written or restored here).
     bool recoveryOwned_ = false;
