@@ -45,12 +45,12 @@ struct Harness {
     // Runs a menu command whose file dialog answers path, and paints what it changed.
     void Command(const char* action, const std::string& path) {
         const GuiServices dialog({}, [path](const clsCommonDialog::Request&) { return QString::fromStdString(path); });
-        b.w->Action(QString::fromLatin1(action))->trigger();
+        b.w->Commands().Trigger(QString::fromLatin1(action));
         QApplication::processEvents();
     }
     void Open(int64_t singles) {
         Command("mnuFile_Open", File(singles));
-        if (static_cast<int64_t>(b.w->Singles().size()) != singles) std::abort();
+        if (static_cast<int64_t>(b.w->Document().Singles().size()) != singles) std::abort();
     }
 
     bench::BenchWindow& b;
@@ -94,7 +94,8 @@ void WindowCheckTab(benchmark::State& state) {
     Harness& h = H();
     const Services boxes(h.Boxes());
     h.Open(bench::Million);
-    h.b.w->chkResultAll()->setChecked(true);
+    h.b.w->SelectTab(2);
+    qobject_cast<QCheckBox*>(bench::Named(h.b.w.get(), QStringLiteral("常に全ての結果を表示する")))->setChecked(true);
     for (auto _ : state) {
         state.PauseTiming();
         h.b.w->SelectTab(0);

@@ -211,6 +211,7 @@ void clsTResult::JudgeSingle_Sub(bool withKakutei) {
     multi_.GetVisible(color);
     countGrid_.SetColor(color);
     view_->CountChanged(countGrid_);
+    Judged();
 }
 
 void clsTResult::ShowPage_Sub(int32_t page) {

@@ -16,6 +16,7 @@
 #include "check/clsTResultGrade.h"
 #include "check/clsTResultKakutei.h"
 #include "drawdata/DrawRecords.h"
+#include "support/Event.h"
 
 namespace kujimate {
 
@@ -46,6 +47,10 @@ public:
         // A right click on a match of the multi-result grid: offer "中止" at the pointer.
         virtual void ShowPopup7() {}
     };
+
+    // After every judging of the list (a new list, a reveal, a click on the result grid):
+    // panels beside the View's follow it and read the public state below.
+    Event<> Judged;
 
     clsTResult();
     clsTResult(const clsTResult&) = delete;
@@ -88,6 +93,9 @@ public:
 
     int32_t RevealCount() const { return reveal_; }
     int32_t Count() const { return count_; }
+    // The judged list, its first Count() singles.
+    const std::vector<int32_t>& Singles() const { return *singles_; }
+    int32_t Kaisaikai() const { return kaisaikai_; }
     int32_t Page() const { return page_; }
     int32_t LastPage() const { return lastPage_; }
     const std::vector<uint8_t>& Grades() const { return grades_; }

@@ -24,8 +24,13 @@ public:
     Event<const SingleFrame&> ChangeFrame;
     // After every edit, undo and redo.
     Event<> Edited;
-    // The changed state or what can be undone or redone flipped.
+    // The changed state, the file or what can be undone or redone changed.
     Event<> StateChanged;
+    // Another list took the place of the old one: New, Open, a restored copy. Views drop
+    // what they held of the old one.
+    Event<> ListReplaced;
+    // Undo or redo took the list back or forth by one step; views take it again.
+    Event<> HistoryMoved;
 
     const std::vector<int32_t>& Singles() const { return singles_; }
     int32_t Count() const { return static_cast<int32_t>(singles_.size()); }
@@ -78,6 +83,7 @@ private:
     void Push(Step step);
     void Apply(Step& step, bool forward);
     void ResetHistory();
+    void TakeList(std::vector<int32_t> list, const std::string& file);
     void Recount();
     void AddToFrame(int32_t single, int delta);
     void FrameChanged();

@@ -16,6 +16,7 @@
 
 #include "DemoSite.h"
 #include "common/DemoSiteServer.h"
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
 #include "ledger/gui/frmLedger.h"
@@ -74,10 +75,8 @@ protected:
                 d->close();
             }
         });
-        QAction* item = w->Action(QStringLiteral("mnuTool_Ledger"));
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QStringLiteral("収支履歴(&L)..."));
-        item->trigger();
+        EXPECT_EQ(w->Commands().Action("mnuTool_Ledger")->text(), QStringLiteral("収支履歴(&L)..."));
+        w->Commands().Trigger("mnuTool_Ledger");
         EXPECT_TRUE(ran);
     }
 
@@ -118,8 +117,8 @@ protected:
 }  // namespace
 
 TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
-    w->txtScheduleNo()->setText(QStringLiteral("1521"));
-    EXPECT_EQ(w->Result().DrawNo, 0);
+    qobject_cast<QLineEdit*>(Screen(w.get()).Widget("開催回"))->setText(QStringLiteral("1521"));
+    EXPECT_EQ(w->Draw().Result().DrawNo, 0);
     WithLedger([&](frmLedger& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("収支履歴"));
         ASSERT_EQ(d.Table()->rowCount(), 5);
@@ -154,7 +153,7 @@ TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
         EXPECT_TRUE(d.DownloadButton()->isEnabled());
     });
     // The main window shows the result fetched for its draw.
-    EXPECT_EQ(w->Result().DrawNo, 1521);
+    EXPECT_EQ(w->Draw().Result().DrawNo, 1521);
 }
 
 TEST_F(LedgerGuiTest, PriceAndCsvSave) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/Pictures.h"
@@ -48,14 +49,18 @@ TEST(Startup, OpensTheMainWindowAndWritesTheSettingsWhenItCloses) {
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Kasumiworks  KUJIMATE"));
-    EXPECT_EQ(w->txtScheduleNo()->text(), QStringLiteral("812"));
-    EXPECT_EQ(w->txtScheduleNo()->selectedText(), QStringLiteral("812"));
-    EXPECT_FALSE(w->chkDownload()->isChecked());
+    Screen screen(w.get());
+    auto* entry = qobject_cast<QLineEdit*>(screen.Widget("開催回"));
+    EXPECT_EQ(entry->text(), QStringLiteral("812"));
+    EXPECT_EQ(entry->selectedText(), QStringLiteral("812"));
+    EXPECT_FALSE(screen.Checked("ダウンロード時に確認"));
     EXPECT_TRUE(fs::is_directory(pf / "UserData/KUJIMATE"));
     EXPECT_EQ(SplitCrLf(Cp932ToUtf8(ReadBytes(pf / "SysData/bigSettings.ini"))).size(), 23u);
 
-    w->chkResultAll()->setChecked(true);
-    w->txtScheduleNo()->setText(QString());
+    w->Commands().Trigger("mnuView_Menu", 2);
+    screen.Press("常に全ての結果を表示する");
+    w->Commands().Trigger("mnuView_Menu", 0);
+    entry->setText(QString());
     w->SetBusy(true);
     EXPECT_FALSE(w->close());  // refused while busy
     EXPECT_TRUE(w->isVisible());
@@ -73,7 +78,7 @@ TEST(Startup, ADrawNumberOutOfRangeIsClampedIntoTheEntry) {
     WriteSjisLines(pf / "SysData/KUJIMATE.ini", {"Kaisaikai = -1"});
     auto w = StartMain();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->txtScheduleNo()->text(), QStringLiteral("0"));
+    EXPECT_EQ(Screen(w.get()).Get("開催回")->text(QAccessible::Value), QStringLiteral("0"));
     EXPECT_FALSE(fs::exists(pf / "SysData/TeamName3.dat"));
     w->close();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The Check tab's panels: the game table, the multi-result grid, the page of ten results,
 // the grade summary, the confirmed payout table and the composition view, with the reveal
-// buttons and the page controls. The result controller draws through it; clicks go back.
+// buttons and the page controls. The result controller draws through it; clicks go back;
+// the tab's controller gives the buttons their commands. A panel of another kind is a
+// widget of its own placed on the page that follows the result controller's Judged.
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -20,6 +22,8 @@ class QMenu;
 class QPushButton;
 
 namespace kujimate {
+
+class PageArrow;
 
 class CheckTab : public QObject, public clsTResult::View {
     Q_OBJECT
@@ -49,11 +53,6 @@ public:
     QWidget* picResultView() const { return picResultView_; }
     QLabel* lblRSingleCount() const { return lblRSingleCount_; }
     QLabel* lblRSinglePage() const { return lblRSinglePage_; }
-    QLabel* imgRMovePrevious() const { return imgRMovePrevious_; }
-    QLabel* imgRMoveNext() const { return imgRMoveNext_; }
-
-    // Both reveal buttons are enabled while official results remain hidden.
-    void SetResultViewButtons();
     void ApplyColorScheme();
 
     // clsTResult::View
@@ -73,19 +72,11 @@ public:
     void CountVisible(bool visible) override;
     void ShowPopup7() override;
 
-signals:
-    // "当せん数順": the list's owner sorts.
-    void SortResult();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void BuildPanels(QWidget* page);
     void InitializeGrids();
     void PlacePanels();
     void CopyResultColumn(int slot);
-    void PageImageClicked(QObject* image);
 
     clsTResult& controller_;
     QCheckBox* chkResultAll_ = nullptr;
@@ -102,20 +93,15 @@ private:
     QWidget* picResultView_ = nullptr;
     QLabel* lblRSingleCount_ = nullptr;
     QLabel* lblRSinglePage_ = nullptr;
-    QLabel* imgRMovePrevious_ = nullptr;
-    QLabel* imgRMoveNext_ = nullptr;
+    PageArrow* imgRMovePrevious_ = nullptr;
+    PageArrow* imgRMoveNext_ = nullptr;
 
     QMenu* popup7_;
     clsTGame cTGame2_;
     clsGrid multi_, result_, grade_, kakutei_;
     CountGridView count_;
     clsTResultGrid resultPage_;
-    QLabel* imgMovePreviousDisable_ = nullptr;
-    QLabel* imgMoveNextDisable_ = nullptr;
     std::array<QLabel*, 4> imgResult_{};
-    QPixmap previousEnabled_, nextEnabled_;
-    // The second press of a double click is one more click; its release is not.
-    QObject* doubleClicked_ = nullptr;
     // Where a menu asked for by key opens: at the cell, not at the pointer.
     std::optional<QPoint> popupAt_;
 };
