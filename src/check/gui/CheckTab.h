@@ -32,17 +32,14 @@ public:
     CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7);
 
     clsTGame& Game() { return cTGame2_; }
-    clsGrid& MultiGrid() { return multi_; }
-    clsGrid& ResultGrid() { return result_; }
-    clsGrid& GradeGrid() { return grade_; }
-    clsGrid& KakuteiGrid() { return kakutei_; }
-    clsGrid& CountGrid() { return count_.Grid(); }
     const clsTResultGrid& ResultPage() const { return resultPage_; }
 
+    // The controls, for their commands and settings.
     QCheckBox* chkResultAll() const { return chkResultAll_; }
     QPushButton* cmdResultViewNext() const { return cmdResultViewNext_; }
     QPushButton* cmdResultViewAll() const { return cmdResultViewAll_; }
     QPushButton* cmdSortResult() const { return cmdSortResult_; }
+    // The panels, where they lie on the page.
     QWidget* picGame2() const { return picGame2_; }
     QWidget* picMultiResult() const { return picMultiResult_; }
     QWidget* picResult1() const { return picResult1_; }
@@ -51,8 +48,7 @@ public:
     QWidget* picRBase() const { return picRBase_; }
     QWidget* picResultKakutei() const { return picResultKakutei_; }
     QWidget* picResultView() const { return picResultView_; }
-    QLabel* lblRSingleCount() const { return lblRSingleCount_; }
-    QLabel* lblRSinglePage() const { return lblRSinglePage_; }
+
     void ApplyColorScheme();
 
     // clsTResult::View

@@ -101,8 +101,6 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
 
 SingleTab::~SingleTab() = default;
 
-QLabel* SingleTab::lblPage() const { return lblPage_; }
-
 QWidget* SingleTab::Panel(const char* name) const { return page_->findChild<QWidget*>(QString::fromUtf8(name)); }
 
 void SingleTab::Initialize(clsTSingle* presenter, std::function<bool()> blocked) {
@@ -117,8 +115,7 @@ void SingleTab::Initialize(clsTSingle* presenter, std::function<bool()> blocked)
     count_->Initialize(picCount_, 60, 26);
     list_->Initialize(picSList_, 52, 28);
 
-    // Stacked as the main window lays its panels out: list and base 5 below the cards,
-    // the comment 5 below the list.
+    // Stacked: list and base 5 below the cards, the comment 5 below the list.
     const int below = picSingle_->geometry().bottom() + 1 + Sy(5);
     picSingleList_->setGeometry(Sx(ListLeft), below, picSList_->width(), picSList_->height());
     picSingleBase_->setGeometry(Sx(CountLeft), below, picCount_->width(), picSList_->height());

@@ -36,16 +36,11 @@ public:
     // Where the sort menu opens: under the button when it was pressed by key, else at the pointer.
     QPoint SortMenuPosition() const;
 
+    // The buttons, for the commands they share with the menus.
     QPushButton* cmdSingleAdd() const { return cmdSingleAdd_; }
     QPushButton* cmdSingleAdd2() const { return cmdSingleAdd2_; }
     QPushButton* cmdSingleDel() const { return cmdSingleDel_; }
     QPushButton* cmdSort() const { return cmdSort_; }
-    clsTSingleDraw& Draw() { return *draw_; }
-    clsTSingleGame& Game() { return *game_; }
-    CountGridView& Count() { return *count_; }
-    SingleListView& List() { return *list_; }
-    QLabel* lblSingleCount() const { return lblSingleCount_; }
-    QLabel* lblPage() const;
     QWidget* Panel(const char* name) const;
 
     // clsTSingle::View
