@@ -117,8 +117,11 @@ protected:
 }  // namespace
 
 TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
-    qobject_cast<QLineEdit*>(Screen(w.get()).Widget("開催回"))->setText(QStringLiteral("1521"));
+    Screen screen(w.get());
+    qobject_cast<QLineEdit*>(screen.Widget("開催回"))->setText(QStringLiteral("1521"));
     EXPECT_EQ(w->Draw().Result().DrawNo, 0);
+    w->Commands().Trigger("mnuView_Menu", 2);
+    EXPECT_FALSE(screen.Enabled("次の結果を表示"));
     WithLedger([&](frmLedger& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("収支履歴"));
         ASSERT_EQ(d.Table()->rowCount(), 5);
@@ -152,8 +155,9 @@ TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
         // Only 1524 is left to fetch.
         EXPECT_TRUE(d.DownloadButton()->isEnabled());
     });
-    // The main window shows the result fetched for its draw.
+    // The main window shows the result fetched for its draw; the shown Check tab follows it.
     EXPECT_EQ(w->Draw().Result().DrawNo, 1521);
+    EXPECT_TRUE(screen.Enabled("次の結果を表示"));
 }
 
 TEST_F(LedgerGuiTest, PriceAndCsvSave) {

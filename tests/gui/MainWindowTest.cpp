@@ -109,6 +109,11 @@ TEST_F(MainWindowTest, MenuBarHasEveryCommandWithItsCaption) {
     EXPECT_TRUE(w->Commands().IsEnabled("mnuEdit_SingleAdd"));
 }
 
+TEST_F(MainWindowTest, EveryCommandOfTheTableRuns) {
+    Start(1);
+    EXPECT_EQ(w->Commands().Unhandled(), QStringList());
+}
+
 // The buttons that share a command take their captions from the command table.
 TEST_F(MainWindowTest, SharedButtonsCarryTheirOwnCaptionsAndFollowTheirCommand) {
     Start(1);

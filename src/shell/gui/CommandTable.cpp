@@ -208,6 +208,7 @@ void CommandTable::BuildMenus(QMenuBar* bar) {
 }
 
 void CommandTable::On(const QString& id, int index, std::function<void()> handler) {
+    handled_[{id, index}] = true;
     connect(Action(id, index), &QAction::triggered, this, [h = std::move(handler)] { h(); });
 }
 
@@ -244,6 +245,13 @@ QAction* CommandTable::Action(const QString& id, int index) const {
     // A command the table does not hold is a mistake in the code, not the user's.
     if (it == actions_.end()) qFatal("no command %s (%d)", qPrintable(id), index);
     return it->second;
+}
+
+QStringList CommandTable::Unhandled() const {
+    QStringList out;
+    for (const auto& [key, action] : actions_)
+        if (!handled_.count(key) && !action->isCheckable()) out << QStringLiteral("%1(%2)").arg(key.first).arg(key.second);
+    return out;
 }
 
 QMenu* CommandTable::Menu(const QString& id) const {

@@ -6,6 +6,7 @@
 // Anyone, tests included, runs a command by its id.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string>
@@ -88,6 +89,9 @@ public:
 
     QAction* Action(const QString& id, int index = -1) const;
     QMenu* Menu(const QString& id) const;
+    // Commands that nothing runs: none once the window is built (a tick read where it is
+    // needed, "昇順で並べ替える", runs nothing).
+    QStringList Unhandled() const;
 
 private:
     using Key = std::pair<QString, int>;
@@ -95,6 +99,7 @@ private:
     std::map<Key, QAction*> actions_;
     std::map<Key, CommandTable::When> when_;
     std::map<QString, QMenu*> menus_;
+    std::map<Key, bool> handled_;
     std::function<bool(When)> condition_;
 };
 
