@@ -82,8 +82,11 @@ void PageFlip(benchmark::State& state) {
     QWidget* next = bench::Named(h.w.get(), QStringLiteral("次のページ"));
     const QPointF at(5, 5);
     for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, next->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, next->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
+        QApplication::sendEvent(next, &press);
         QApplication::sendEvent(next, &release);
         QApplication::processEvents();
     }

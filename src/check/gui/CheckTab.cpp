@@ -4,11 +4,9 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
-#include "views/gui/CardPictures.h"
 #include "views/gui/PageArrow.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
