@@ -73,7 +73,7 @@ ResultStates FirstResults(int n) {
     return states;
 }
 
-// The figures of a million singles with 11 - decided matches open.
+// The figures of a million singles with the given number of matches open, the rest revealed.
 void Chances(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
     clsTChances chances;
@@ -86,8 +86,8 @@ void Chances(benchmark::State& state) {
 }
 BENCHMARK(Chances)->Arg(11)->Arg(6)->ArgName("open")->Unit(benchmark::kMillisecond);
 
-// What the companion's chances does once its files are read: five results revealed as the Check
-// tab reveals them, two marks of the user's, the figures and their lines.
+// What the companion's chances does once its files are read: the first results revealed as the
+// Check tab reveals them (none: all eleven open, the most work), the figures and their lines.
 void ChancesCompanion(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
     const VoteRecord vote = bench::TypicalVote();
@@ -97,13 +97,10 @@ void ChancesCompanion(benchmark::State& state) {
         check.Initialize();
         check.UseResultTemp(false);
         check.SetResultData(result.DrawNo, result.Group, result, false);
-        for (int k = 0; k < 5; ++k) check.SetNextData();
-        ResultStates states = check.MultiResult().States();
-        states[6] = {StateEmpty, StateUser, StateEmpty};
-        states[7] = {StateVoid, StateVoid, StateVoid};
+        for (int k = 0; k < state.range(0); ++k) check.SetNextData();
         clsTChances chances;
         chances.SetVote(vote);
-        chances.SetStates(states);
+        chances.SetStates(check.MultiResult().States());
         const ChanceFigures f = chances.Compute(list);
         std::string out;
         char buf[64];
@@ -114,6 +111,6 @@ void ChancesCompanion(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(ChancesCompanion)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChancesCompanion)->Arg(0)->Arg(5)->ArgName("reveal")->Unit(benchmark::kMillisecond);
 
 }  // namespace
