@@ -85,6 +85,7 @@ public:
 
     int32_t RevealCount() const { return reveal_; }
     int32_t Count() const { return count_; }
+    const std::vector<int32_t>& Singles() const { return *singles_; }
     int32_t Page() const { return page_; }
     int32_t LastPage() const { return lastPage_; }
     const std::vector<uint8_t>& Grades() const { return grades_; }

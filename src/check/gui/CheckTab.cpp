@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "check/gui/ChancesPanel.h"
 #include "views/gui/CardPictures.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
@@ -60,6 +61,7 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     cTGame2_.Initialize(picGame2_, false);
     InitializeGrids();
     PlacePanels();
+    chances_ = new ChancesPanel(page, controller_, picResultView_);
     controller_.SetView(this);
     controller_.Initialize();
 
@@ -299,6 +301,7 @@ void CheckTab::GradeChanged(const clsTResultGrade& g) {
         }
     }
     grade_.Refresh();
+    if (chances_) chances_->Follow();
 }
 
 void CheckTab::KakuteiChanged(const clsTResultKakutei& k) {

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace kujimate {
 
+class ChancesPanel;
+
 class CheckTab : public QObject, public clsTResult::View {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     clsGrid& KakuteiGrid() { return kakutei_; }
     clsGrid& CountGrid() { return count_.Grid(); }
     const clsTResultGrid& ResultPage() const { return resultPage_; }
+    ChancesPanel* Chances() const { return chances_; }
 
     QCheckBox* chkResultAll() const { return chkResultAll_; }
     QPushButton* cmdResultViewNext() const { return cmdResultViewNext_; }
@@ -118,6 +121,7 @@ private:
     QObject* doubleClicked_ = nullptr;
     // Where a menu asked for by key opens: at the cell, not at the pointer.
     std::optional<QPoint> popupAt_;
+    ChancesPanel* chances_ = nullptr;
 };
 
 }  // namespace kujimate

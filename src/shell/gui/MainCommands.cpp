@@ -12,6 +12,7 @@
 
 #include "analysis/clsTClipboard.h"
 #include "analysis/clsTSingleSort.h"
+#include "check/gui/ChancesPanel.h"
 #include "check/gui/CheckTab.h"
 #include "shell/gui/frmMain.h"
 #include "shell/ListCommands.h"
@@ -187,6 +188,7 @@ void frmMain::ShowSingleTab() {
 void frmMain::ShowCheckTab() {
     checkTab_->Game().Schedure(schedule_);
     checkTab_->Game().Vote(vote_);
+    checkTab_->Chances()->SetVote(vote_);
     cTResult.SetResultData(kaisaikai_, kumi_, result_, chkResultAll()->isChecked());
     SetBusy(true);
     cTResult.SetSingle(doc_.Count(), doc_.Singles());
