@@ -1,6 +1,6 @@
 // The Check tab on the offscreen platform with 1,000,000 singles: showing the tab, a click on
-// the multi-result grid, a page flip and the grade sort from its button, each with the
-// repaint that follows.
+// the multi-result grid (with the panel of chances), a page flip and the grade sort from its
+// button, each with the repaint that follows.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -75,6 +75,20 @@ void MultiResultClick(benchmark::State& state) {
     h.w->Draw().SetKaisaikai(812);
 }
 BENCHMARK(MultiResultClick)->Arg(1)->Arg(0)->ArgName("official")->Unit(benchmark::kMillisecond);
+
+// The worst case for the panel "当せん見込み": nothing known, so each click leaves ten or eleven
+// matches open.
+void MultiResultClickAllOpen(benchmark::State& state) {
+    Harness& h = H();
+    h.Show(false);
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(bench::Named(h.w.get(), QStringLiteral("結果")))->tableInterface()->cellAt(1, 0);
+    for (auto _ : state) {
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(MultiResultClickAllOpen)->Unit(benchmark::kMillisecond);
 
 void PageFlip(benchmark::State& state) {
     Harness& h = H();

@@ -66,6 +66,9 @@ cd "$work"
 apt-get source -qq "qt6-base=${host_qt}" >/dev/null
 src=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { echo "build-qt-windows: apt-get source gave no qt6-base folder" >&2; exit 1; }
+# 6.4.2's windows plugin asks for dynamic OpenGL's classes even when OpenGL is off.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+  "$src/src/plugins/platforms/windows/qwindowswindow.cpp"
 
 cat > toolchain.cmake <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)

@@ -4,13 +4,13 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libcurl4-openssl-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
   xvfb xauth fonts-ipafont-gothic imagemagick x11-utils
   qt6-translations-l10n desktop-file-utils appstream
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 nsis xdotool fonts-dejavu-core dpkg-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,4 +1,4 @@
-// Commands on singles files: estimate, sort, check, dedupe, export, import.
+// Commands on singles files: estimate, sort, check, chances, dedupe, export, import.
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "analysis/clsTSingleFrame.h"
 #include "analysis/clsTSingleSort.h"
 #include "check/Judging.h"
+#include "check/clsTChances.h"
 #include "check/clsTResultGrade.h"
 #include "cli/Commands.h"
 #include "drawdata/clsXmlResult.h"
@@ -305,6 +306,129 @@ int Check(const std::vector<std::string>& argv) {
     return 0;
 }
 
+// --- chances ----------------------------------------------------------------------------
+
+constexpr const char* ChancesUsage =
+    "chances [--vote VOTE.xml] [--result RESULT.xml [--reveal N]] [--set G=C]... [--void G]... [--per-single] "
+    "SINGLES.csv";
+
+// A match number 1..11 as a match index; an error text naming the problem otherwise (given:
+// the option as it was written).
+std::optional<std::string> MatchIndex(const std::string& given, const std::string& text, int& g) {
+    const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return given + ": the match must be a number from 1 to 11";
+    g = std::stoi(text) - 1;
+    if (g < 0 || g >= SingleGames) return given + ": there is no match " + text + " (matches are 1 to 11)";
+    return std::nullopt;
+}
+
+int Chances(const std::vector<std::string>& argv) {
+    CollectingReporter rep;
+    std::map<std::string, std::string> values;
+    struct Mark {
+        int match, outcome;  // outcome -1: called off
+    };
+    std::vector<Mark> marks;
+    bool perSingle = false;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a.size() <= 2 || a.rfind("--", 0) != 0) {
+            files.push_back(a);
+            continue;
+        }
+        if (a == "--per-single") {
+            perSingle = true;
+            continue;
+        }
+        if (a != "--vote" && a != "--result" && a != "--reveal" && a != "--set" && a != "--void")
+            return Usage("unknown option " + a, ChancesUsage);
+        if (i + 1 >= argv.size()) return Usage(a + " needs a value", ChancesUsage);
+        const std::string& v = argv[++i];
+        Mark m{0, -1};
+        if (a == "--set") {
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos) return Usage("--set " + v + ": G=C is needed, a match and an outcome", ChancesUsage);
+            if (auto e = MatchIndex(a + " " + v, v.substr(0, eq), m.match)) return Usage(*e, ChancesUsage);
+            const std::string c = v.substr(eq + 1);
+            if (c != "0" && c != "1" && c != "2")
+                return Usage("--set " + v + ": there is no outcome " + c + " (outcomes are 0, 1 and 2)", ChancesUsage);
+            m.outcome = c[0] - '0';
+            marks.push_back(m);
+        } else if (a == "--void") {
+            if (auto e = MatchIndex(a + " " + v, v, m.match)) return Usage(*e, ChancesUsage);
+            marks.push_back(m);
+        } else {
+            if (values.count(a)) return Usage(a + " given twice", ChancesUsage);
+            values[a] = v;
+        }
+    }
+    if (files.size() != 1) return Usage("one singles file is required", ChancesUsage);
+    int reveal = 11;
+    if (values.count("--reveal")) {
+        if (!values.count("--result")) return Usage("--reveal needs --result", ChancesUsage);
+        const std::string& t = values["--reveal"];
+        const bool digits = !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(t) > 11) return Usage("--reveal needs a whole number of matches, 0 to 11", ChancesUsage);
+        reveal = std::stoi(t);
+    }
+    int status = 0;
+    VoteRecord vote;  // none: every outcome one third
+    ResultRecord result;
+    if (values.count("--vote") && !LoadXml<clsXmlVote>(values["--vote"], "vote", vote, rep, status)) return status;
+    if (values.count("--result") && !LoadXml<clsXmlResult>(values["--result"], "result", result, rep, status))
+        return status;
+    std::vector<int32_t> list;
+    if (!LoadSingles(files[0], list, rep, status)) return status;
+
+    // The grid as the Check tab fills it: the revealed results, then the user's marks.
+    ResultStates states = values.count("--result") ? RevealedStates(result, reveal) : ResultStates{};
+    for (const Mark& m : marks) {
+        auto& cells = states[static_cast<size_t>(m.match)];
+        if (m.outcome < 0) {
+            cells = {StateVoid, StateVoid, StateVoid};
+        } else {
+            cells = {StateEmpty, StateEmpty, StateEmpty};
+            cells[static_cast<size_t>(m.outcome)] = StateUser;
+        }
+    }
+
+    clsTChances chances;
+    chances.SetVote(vote);
+    chances.SetStates(states);
+    auto number = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.10g", v);
+        return std::string(buf);
+    };
+    std::string out;
+    if (perSingle) {
+        std::vector<std::string> memo(list.size() > 4096 ? SingleSpace : 0);
+        out.reserve(list.size() * 64);
+        for (int32_t s : list) {
+            std::string* cached = memo.empty() ? nullptr : &memo[static_cast<size_t>(s)];
+            if (cached && !cached->empty()) {
+                out += *cached;
+                continue;
+            }
+            uint8_t d[SingleGames];
+            UnpackSingle(s, d);
+            std::string line(d, d + SingleGames);
+            for (char& c : line) c = static_cast<char>('0' + c);
+            for (double p : chances.SingleChances(s)) line += "\t" + number(p);
+            line += "\n";
+            out += line;
+            if (cached) *cached = std::move(line);
+        }
+    }
+    const ChanceFigures f = chances.Compute(list);
+    for (int k = 0; k < ChanceFigures::Grades; ++k)
+        out += std::to_string(k + 1) + "\t" + number(f.Expected[static_cast<size_t>(k)]) + "\t" +
+               number(f.AtLeastOne[static_cast<size_t>(k)]) + "\n";
+    Put(out);
+    return 0;
+}
+
 // --- dedupe, export, import ---------------------------------------------------------------
 
 constexpr const char* DedupeUsage = "dedupe SINGLES.csv";
@@ -365,6 +489,7 @@ int Import(const std::vector<std::string>& argv) {
 cli::Register regEstimate("estimate", EstimateUsage, Estimate);
 cli::Register regSort("sort", SortUsage, Sort);
 cli::Register regCheck("check", CheckUsage, Check);
+cli::Register regChances("chances", ChancesUsage, Chances);
 cli::Register regDedupe("dedupe", DedupeUsage, Dedupe);
 cli::Register regExport("export", ExportUsage, Export);
 cli::Register regImport("import", ImportUsage, Import);

@@ -5,6 +5,7 @@
 
 #include "analysis/clsTMoney.h"
 #include "analysis/clsTSingleSort.h"
+#include "check/clsTChances.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlVote.h"
@@ -313,5 +314,101 @@ TEST_F(CliSingles, JapaneseNamesWithSpacesWorkForEveryFileCommand) {
             EXPECT_EQ(japanese.out, plain.out) << exe << c.japanese;
             EXPECT_EQ(japanese.err, plain.err) << exe << c.japanese;
         }
+    }
+}
+
+// The live chances over the grid as the Check tab fills it: the first N official results, then
+// the user's marks and called-off matches, a later one for the same match winning.
+TEST_F(CliSingles, ChancesOverTheRevealedResultsAndTheUsersMarks) {
+    const std::vector<int32_t> list = {R, R, R + 1, 177146, 0};
+    const std::string csv = Singles("a.csv", list);
+    auto number = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.10g", v);
+        return std::string(buf);
+    };
+    auto lines = [&](const VoteRecord& v, const ResultStates& states, bool perSingle) {
+        clsTChances c;
+        c.SetVote(v);
+        c.SetStates(states);
+        std::string out;
+        for (int32_t s : list) {
+            if (!perSingle) break;
+            uint8_t d[SingleGames];
+            UnpackSingle(s, d);
+            for (uint8_t x : d) out += static_cast<char>('0' + x);
+            for (double p : c.SingleChances(s)) out += "\t" + number(p);
+            out += "\n";
+        }
+        const ChanceFigures f = c.Compute(list);
+        for (size_t k = 0; k < 4; ++k)
+            out += std::to_string(k + 1) + "\t" + number(f.Expected[k]) + "\t" + number(f.AtLeastOne[k]) + "\n";
+        return out;
+    };
+    const std::string voteFile = VoteFile(), resultFile = ResultFile();
+
+    // Every result revealed: the grade table's counts, certainties.
+    auto r = Run("chances --vote " + voteFile + " --result " + resultFile + " " + csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\t2\t1\n2\t1\t1\n3\t0\t1\n4\t0\t1\n");
+
+    ResultStates states{};
+    for (int g = 0; g < 3; ++g) states[static_cast<size_t>(g)][result.Games[g + 1].Outcome] = StateOfficial;
+    r = Run("chances --vote " + voteFile + " --result " + resultFile + " --reveal 3 " + csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, lines(vote, states, false));
+
+    states[1] = {StateUser, StateEmpty, StateEmpty};
+    states[3] = {StateVoid, StateVoid, StateVoid};
+    states[4] = {StateEmpty, StateEmpty, StateUser};
+    r = Run("chances --per-single --vote " + voteFile + " --set 2=1 --void 4 --void 5 --result " + resultFile +
+            " --set 2=0 --set 5=2 --reveal 3 " + csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, lines(vote, states, true));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5 + 4);
+    EXPECT_TRUE(r.err.empty());
+
+    // No vote status: one third each. Ten matches set to 0 leave match 11 to chance.
+    std::string sets;
+    for (int g = 1; g <= 10; ++g) sets += " --set " + std::to_string(g) + "=0";
+    r = Run("chances" + sets + " --per-single " + Singles("zero.csv", {0}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "00000000000\t0.3333333333\t0.6666666667\t0\t0\n"
+              "1\t0.3333333333\t0.3333333333\n2\t0.6666666667\t1\n3\t0\t1\n4\t0\t1\n");
+    r = Run("chances " + Singles("none.csv", {}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\t0\t0\n2\t0\t0\n3\t0\t0\n4\t0\t0\n");
+}
+
+TEST_F(CliSingles, ChancesRefuseWhatTheyCannotUse) {
+    const std::string csv = Singles("a.csv", {R});
+    const std::string resultFile = ResultFile();
+    struct Case {
+        std::string args, err;
+    } cases[] = {
+        {"chances " + ShellQuote(File("missing.csv")), File("missing.csv") + ": no such file"},
+        {"chances --vote " + ShellQuote(File("nothing.xml")) + " " + csv, File("nothing.xml") + ": no such file"},
+        {"chances --result " + ShellQuote(folder.Path().string()) + " " + csv, folder.Path().string() + ": is a folder"},
+        {"chances --vote " + resultFile + " " + csv, File("result.xml") + ": no vote record"},
+        {"chances --set 12=1 " + csv, "--set 12=1: there is no match 12 (matches are 1 to 11)"},
+        {"chances --set 0=1 " + csv, "--set 0=1: there is no match 0 (matches are 1 to 11)"},
+        {"chances --set 3=3 " + csv, "--set 3=3: there is no outcome 3 (outcomes are 0, 1 and 2)"},
+        {"chances --set 3=-1 " + csv, "--set 3=-1: there is no outcome -1 (outcomes are 0, 1 and 2)"},
+        {"chances --set 3 " + csv, "--set 3: G=C is needed, a match and an outcome"},
+        {"chances --void 12 " + csv, "--void 12: there is no match 12 (matches are 1 to 11)"},
+        {"chances --void x " + csv, "--void x: the match must be a number from 1 to 11"},
+        {"chances --reveal 2 " + csv, "--reveal needs --result"},
+        {"chances --result " + resultFile + " --reveal 12 " + csv, "--reveal needs a whole number of matches, 0 to 11"},
+        {"chances --per-single", "one singles file is required"},
+        {"chances --void", "--void needs a value"},
+        {"chances --odds " + csv, "unknown option --odds"},
+    };
+    for (const auto& c : cases) {
+        auto r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err.rfind("kujimate-cli: " + c.err, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }

@@ -19,6 +19,7 @@
 #include "Screen.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
+#include "ledger/gui/LedgerChart.h"
 #include "ledger/gui/frmLedger.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/GuiServices.h"
@@ -154,6 +155,19 @@ TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
         EXPECT_EQ(total[10], QString::fromStdString(FormatNumber(won1521 + won1522 - 2400000, "#,##0")));
         // Only 1524 is left to fetch.
         EXPECT_TRUE(d.DownloadButton()->isEnabled());
+
+        // The chart: a bar pair and a balance point per draw with a list that loaded.
+        const auto& pts = d.Chart()->Points();
+        ASSERT_EQ(pts.size(), 3u);
+        EXPECT_EQ(pts[0].DrawNo, 1521);
+        EXPECT_EQ(pts[2].DrawNo, 1524);
+        EXPECT_EQ(pts[0].Cost, 800000);
+        EXPECT_EQ(pts[0].Winnings, won1521);
+        EXPECT_EQ(pts[1].Balance, won1521 + won1522 - 1600000);
+        EXPECT_EQ(pts[2].Winnings, 0);
+        EXPECT_EQ(pts[2].Balance, won1521 + won1522 - 2400000);
+        const QString spoken = QAccessible::queryAccessibleInterface(d.Chart())->text(QAccessible::Description);
+        EXPECT_TRUE(spoken.startsWith(QStringLiteral("第1521回 購入金額 800,000円 当せん金 "))) << spoken.toStdString();
     });
     // The main window shows the result fetched for its draw; the shown Check tab follows it.
     EXPECT_EQ(w->Draw().Result().DrawNo, 1521);
@@ -178,4 +192,23 @@ TEST_F(LedgerGuiTest, PriceAndCsvSave) {
     EXPECT_NE(csv.find("\r\n1521,,1,4000,1200000,,,,,,,結果未取得\r\n"), std::string::npos) << csv;
     // The price stays for the next time.
     WithLedger([&](frmLedger& d) { EXPECT_EQ(d.Price()->value(), 300); });
+}
+
+TEST(LedgerChartAxis, HoldsEveryValueWithZeroOnATick) {
+    struct Case {
+        double lo, hi, from, to, step;
+    } cases[] = {
+        {0, 0, 0, 1000, 200},                  // nothing to show
+        {0, 48000, 0, 50000, 10000},
+        {-130650, 60000, -150000, 100000, 50000},
+        {0, 0.5, 0, 1000, 200},                // less than one yen apart: a default span
+        {-5, 3, -6, 4, 2},
+        {0, 2400001, 0, 2500000, 500000},
+    };
+    for (const Case& c : cases) {
+        const LedgerChart::Axis a = LedgerChart::NiceAxis(c.lo, c.hi);
+        EXPECT_EQ(a.From, c.from) << c.lo << " " << c.hi;
+        EXPECT_EQ(a.To, c.to) << c.lo << " " << c.hi;
+        EXPECT_EQ(a.Step, c.step) << c.lo << " " << c.hi;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "check/gui/ChancesPanel.h"
 #include "views/gui/PageArrow.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
@@ -59,6 +60,9 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     cTGame2_.Initialize(picGame2_, false);
     InitializeGrids();
     PlacePanels();
+    chances_ = new ChancesPanel(page, controller_, picResultView_);
+    // Each judging of the list draws the chances again.
+    controller_.Judged.Connect([this] { chances_->Follow(); });
     controller_.SetView(this);
     controller_.Initialize();
 

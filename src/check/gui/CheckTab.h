@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace kujimate {
 
+class ChancesPanel;
 class PageArrow;
 
 class CheckTab : public QObject, public clsTResult::View {
@@ -33,6 +34,7 @@ public:
 
     clsTGame& Game() { return cTGame2_; }
     const clsTResultGrid& ResultPage() const { return resultPage_; }
+    ChancesPanel* Chances() const { return chances_; }
 
     // The controls, for their commands and settings.
     QCheckBox* chkResultAll() const { return chkResultAll_; }
@@ -100,6 +102,7 @@ private:
     std::array<QLabel*, 4> imgResult_{};
     // Where a menu asked for by key opens: at the cell, not at the pointer.
     std::optional<QPoint> popupAt_;
+    ChancesPanel* chances_ = nullptr;
 };
 
 }  // namespace kujimate

@@ -1,28 +1,22 @@
 #include "ledger/gui/frmLedger.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "ledger/gui/LedgerChart.h"
+#include "support/NumberText.h"
 #include "support/Report.h"
 #include "support/clsFileStream.h"
 
@@ -33,26 +27,6 @@ const QColor TotalBack(255, 255, 224);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Axis ends and a step of 1, 2 or 5 × 10^k that hold every value, with zero on a tick.
-struct AxisSteps {
-    double from, to;
-    int ticks;
-};
-AxisSteps NiceRange(double lo, double hi) {
-    lo = std::min(lo, 0.0);
-    hi = std::max(hi, 0.0);
-    if (hi - lo < 1) hi = lo + 1000;
-    const double rough = (hi - lo) / 5;
-    const double mag = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = mag * 10;
-    for (double f : {1.0, 2.0, 5.0})
-        if (mag * f >= rough) {
-            step = mag * f;
-            break;
-        }
-    const double from = std::floor(lo / step) * step, to = std::ceil(hi / step) * step;
-    return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
-}
 }  // namespace
 
 frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, SaveDialog saveDialog)
@@ -93,10 +67,9 @@ frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, 
     grdLedger_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdLedger_->verticalHeader()->setDefaultSectionSize(22);
 
-    chart_ = new QChartView(this);
+    chart_ = new LedgerChart(this);
     chart_->setObjectName(QStringLiteral("chtLedger"));
     chart_->setAccessibleName(QStringLiteral("収支グラフ"));
-    chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumHeight(280);
 
     auto* top = new QHBoxLayout;
@@ -183,63 +156,21 @@ void frmLedger::FillTable() {
 }
 
 void frmLedger::FillChart() {
-    // Cost solid and dark, winnings hatched, the running balance a black line with marks:
-    // three looks that stay apart in black and white.
-    auto* cost = new QBarSet(QStringLiteral("購入金額"));
-    cost->setBrush(QBrush(QColor(40, 70, 140)));
-    cost->setPen(QPen(Qt::black, 1));
-    auto* won = new QBarSet(QStringLiteral("当せん金"));
-    won->setBrush(QBrush(QColor(200, 110, 0), Qt::BDiagPattern));
-    won->setPen(QPen(Qt::black, 1));
-    auto* bars = new QBarSeries;
-    bars->append(cost);
-    bars->append(won);
-    auto* net = new QLineSeries;
-    net->setName(QStringLiteral("収支（累計）"));
-    QPen linePen(Qt::black, 2, Qt::DashLine);
-    net->setPen(linePen);
-    net->setPointsVisible(true);
-    net->setMarkerSize(7);
-
-    QStringList draws;
-    double running = 0, lo = 0, hi = 0;
-    int x = 0;
+    std::vector<LedgerChartPoint> points;
+    QStringList spoken;
+    double running = 0;
     for (const LedgerRow& r : ledger_.Rows()) {
         if (r.State == LedgerState::LoadError) continue;
         const double c = r.Cost.ToDouble(), w = r.Judged() ? r.Winnings.ToDouble() : 0.0;
         running += w - c;
-        cost->append(c);
-        won->append(w);
-        net->append(x++, running);
-        draws << QString::number(r.DrawNo);
-        lo = std::min({lo, running});
-        hi = std::max({hi, c, w, running});
+        points.push_back({r.DrawNo, c, w, running});
+        spoken << QStringLiteral("第%1回 購入金額 %2円 当せん金 %3円 収支（累計） %4円")
+                      .arg(r.DrawNo)
+                      .arg(Q(FormatNumber(c, "#,##0")), Q(FormatNumber(w, "#,##0")), Q(FormatNumber(running, "#,##0")));
     }
-
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->addSeries(bars);
-    chart->addSeries(net);
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(draws.isEmpty() ? QStringList{QString()} : draws);
-    axisX->setTitleText(QStringLiteral("開催回"));
-    auto* axisY = new QValueAxis;
-    const AxisSteps steps = NiceRange(lo, hi);
-    axisY->setRange(steps.from, steps.to);
-    axisY->setTickCount(steps.ticks);
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setTitleText(QStringLiteral("円"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(net)}) {
-        s->attachAxis(axisX);
-        s->attachAxis(axisY);
-    }
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    QChart* old = chart_->chart();
-    chart_->setChart(chart);
-    delete old;
+    chart_->SetPoints(std::move(points));
+    // What the picture shows, for screen readers.
+    chart_->setAccessibleDescription(spoken.join(QStringLiteral("、")));
 }
 
 void frmLedger::DownloadResults() {

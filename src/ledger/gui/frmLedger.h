@@ -7,14 +7,14 @@
 
 #include "ledger/clsTLedger.h"
 
-class QChart;
-class QChartView;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
 namespace kujimate {
+
+class LedgerChart;
 
 class frmLedger : public QDialog {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
 
     const clsTLedger& Ledger() const { return ledger_; }
     QTableWidget* Table() const { return grdLedger_; }
-    QChartView* Chart() const { return chart_; }
+    LedgerChart* Chart() const { return chart_; }
     QSpinBox* Price() const { return txtPrice_; }
     QPushButton* DownloadButton() const { return cmdDownload_; }
     QPushButton* CsvButton() const { return cmdCsvSave_; }
@@ -60,7 +60,7 @@ private:
     QPushButton* cmdClose_ = nullptr;
     QLabel* lblFolder_ = nullptr;
     QTableWidget* grdLedger_ = nullptr;
-    QChartView* chart_ = nullptr;
+    LedgerChart* chart_ = nullptr;
 };
 
 }  // namespace kujimate

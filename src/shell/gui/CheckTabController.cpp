@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "check/gui/ChancesPanel.h"
 #include "check/gui/CheckTab.h"
 #include "shell/gui/CommandTable.h"
 
@@ -71,6 +72,7 @@ void CheckTabController::Show() {
 void CheckTabController::ShowDraw() {
     widgets_->Game().Schedure(ctx_.draw.Schedule());
     widgets_->Game().Vote(ctx_.draw.Vote());
+    widgets_->Chances()->SetVote(ctx_.draw.Vote());
     presenter_.SetResultData(ctx_.draw.Kaisaikai(), ctx_.draw.Kumi(), ctx_.draw.Result(), AllResults());
 }
 

@@ -2,9 +2,9 @@
 // The Check tab: owns the result controller (clsTResult) and the tab's panels, hands them
 // the current draw and the user's list when shown, follows the document (its composition,
 // another list, undo and redo) and the draw, and runs the tab's commands: the reveal
-// buttons, the grade sort and "中止" of the result grid's pop-up menu. A panel of another kind
-// is a widget of its own that this controller places on the page and that follows the
-// presenter's Judged (and the draw's KaisaikaiChange where it shows the draw).
+// buttons, the grade sort and "中止" of the result grid's pop-up menu. The panels are the
+// widgets' (CheckTab); a panel of another kind, as the chances panel, is a widget of its own
+// on the page that follows the presenter's Judged and takes from Show what it needs of the draw.
 #include "check/clsTResult.h"
 #include "check/clsTResultGrid.h"
 #include "shell/gui/TabController.h"
