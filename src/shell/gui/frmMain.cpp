@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "shell/HomeTexts.h"
 #include "shell/gui/CheckTabController.h"
 #include "shell/gui/EditCommands.h"
 #include "shell/gui/FileCommands.h"
@@ -21,6 +20,7 @@
 #include "shell/gui/Pictures.h"
 #include "shell/gui/RecoveryKeeper.h"
 #include "shell/gui/SingleTabController.h"
+#include "shell/gui/StatusBar.h"
 #include "shell/gui/ToolCommands.h"
 #include "support/Report.h"
 #include "support/clsFileSystemObject.h"
@@ -36,7 +36,6 @@ constexpr int ContentWidth = 1005;
 constexpr int ContentHeight = 655;
 constexpr int TabBarWidth = 70;
 constexpr int StatusHeight = 22;
-
 }  // namespace
 
 frmMain::frmMain() : commands_(new CommandTable(this)), ctx_(this, *commands_, *this) {
@@ -48,10 +47,7 @@ frmMain::frmMain() : commands_(new CommandTable(this)), ctx_(this, *commands_, *
     connect(commands_->Menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, commands_, &CommandTable::Refresh);
     commands_->On(QStringLiteral("mnuFile_End"), [this] { close(); });
     for (int i = 0; i < 3; ++i) commands_->On(QStringLiteral("mnuView_Menu"), i, [this, i] { SelectTab(i); });
-    ctx_.draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) {
-        SetStatusText();
-        commands_->Refresh();
-    });
+    ctx_.draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) { commands_->Refresh(); });
     ctx_.document.StateChanged.Connect([this] {
         SetTitle();
         commands_->Refresh();
@@ -79,6 +75,7 @@ void frmMain::BuildContent() {
     picForm_->installEventFilter(this);
     scroller_->setWidget(picForm_);
     setCentralWidget(scroller_);
+    statusBar_ = new StatusBar(picForm_, ctx_.draw);
 
     picMenu_ = new QWidget(picForm_);
     picMenu_->setObjectName(QStringLiteral("picMenu"));
@@ -98,12 +95,6 @@ void frmMain::BuildContent() {
     tabs_ = {home_ = new HomeTabController(picMain_[HomeTabIndex], ctx_),
              single_ = new SingleTabController(picMain_[SingleTabIndex], ctx_),
              check_ = new CheckTabController(picMain_[CheckTabIndex], ctx_)};
-
-    statusBar_ = new QLabel(picForm_);
-    statusBar_->setObjectName(QStringLiteral("clsStatusBar"));
-    statusBar_->setFrameShape(QFrame::Panel);
-    statusBar_->setFrameShadow(QFrame::Sunken);
-    statusBar_->setIndent(4);
 }
 
 void frmMain::ApplyColorScheme() {
@@ -202,11 +193,6 @@ void frmMain::SetTitle() {
 }
 
 QString frmMain::StatusText() const { return statusBar_->text(); }
-
-void frmMain::SetStatusText() {
-    const clsTMain& draw = ctx_.draw;
-    statusBar_->setText(QString::fromStdString(StatusDrawText(draw.Kaisaikai(), draw.Kumi()) + StatusVoteText(draw.Vote())));
-}
 
 void frmMain::SelectTab(int tab) {
     BusyPointer busy;

@@ -20,6 +20,7 @@ class FileCommands;
 class HomeTabController;
 class RecoveryKeeper;
 class SingleTabController;
+class StatusBar;
 class TabController;
 
 class frmMain : public QMainWindow, public TabSwitch {
@@ -64,7 +65,6 @@ private:
     void LayoutContent();
     bool Condition(CommandTable::When when) const;
     void SetTitle();
-    void SetStatusText();
 
     CommandTable* commands_;
     MainContext ctx_;
@@ -82,7 +82,7 @@ private:
     QLabel* imgMenuBase_ = nullptr;
     std::array<QLabel*, 3> imgMenu_{};
     std::array<QWidget*, 3> picMain_{};
-    QLabel* statusBar_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace kujimate

@@ -1,0 +1,20 @@
+#include "shell/gui/StatusBar.h"
+
+#include "shell/HomeTexts.h"
+#include "shell/clsTMain.h"
+
+namespace kujimate {
+
+StatusBar::StatusBar(QWidget* parent, clsTMain& draw) : QLabel(parent), draw_(draw) {
+    setObjectName(QStringLiteral("clsStatusBar"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setIndent(4);
+    draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) { ShowDraw(); });
+}
+
+void StatusBar::ShowDraw() {
+    setText(QString::fromStdString(StatusDrawText(draw_.Kaisaikai(), draw_.Kumi()) + StatusVoteText(draw_.Vote())));
+}
+
+}  // namespace kujimate
