@@ -352,9 +352,11 @@ void frmMain::SaveSettings(bool takeScreenValues) {
 }
 
 void frmMain::SetFormSize() {
-    const int cw = Sx(ContentWidth);
-    const int ch = Sy(ContentHeight) + menuBar()->sizeHint().height();
-    QSize want(cw, ch);
+    // Around the content: the menu bar as this platform's style lays it out once shown (on
+    // Windows it stands taller than its size hint, and the content would need scroll bars).
+    const QSize around = isVisible() ? size() - scroller_->maximumViewportSize()
+                                     : QSize(0, menuBar()->sizeHint().height());
+    QSize want = QSize(Sx(ContentWidth), Sy(ContentHeight)) + around;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         resize(want);
