@@ -143,6 +143,8 @@ bool clsGrid::eventFilter(QObject* watched, QEvent* e) {
     } else if (e->type() == QEvent::Wheel && paged_ && static_cast<QWheelEvent*>(e)->angleDelta().y() != 0) {
         for (int steps = wheel_.Add(*static_cast<QWheelEvent*>(e)); steps != 0; steps -= steps > 0 ? 1 : -1)
             emit PageKey(steps > 0 ? 1 : -1);
+        // Taken: the window's scroller must not scroll as well.
+        e->accept();
         return true;
     } else if (e->type() == QEvent::FocusIn) {
         // After the window has announced the grid itself.

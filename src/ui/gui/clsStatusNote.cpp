@@ -5,7 +5,7 @@
 
 namespace kujimate {
 
-clsStatusNote::clsStatusNote(QWidget* bar) : QLabel(bar), timer_(new QTimer(this)) {
+clsStatusNote::clsStatusNote(QWidget* bar, int showMs) : QLabel(bar), timer_(new QTimer(this)), showMs_(showMs) {
     setObjectName(QStringLiteral("clsStatusNote"));
     setIndent(8);
     timer_->setSingleShot(true);
@@ -18,7 +18,7 @@ clsStatusNote::clsStatusNote(QWidget* bar) : QLabel(bar), timer_(new QTimer(this
 void clsStatusNote::Show(const QString& text) {
     setText(text);
     show();
-    timer_->start(ShowMs);
+    timer_->start(showMs_);
 }
 
 void clsStatusNote::Clear() {

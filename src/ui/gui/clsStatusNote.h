@@ -12,9 +12,9 @@ class clsStatusNote : public QLabel {
 public:
     static constexpr int ShowMs = 5000;
 
-    // Lies over the right part of bar and follows its size.
-    explicit clsStatusNote(QWidget* bar);
-    // The line for ShowMs; a newer one replaces it and starts the time again.
+    // Lies over the right part of bar and follows its size; each line shows for showMs.
+    explicit clsStatusNote(QWidget* bar, int showMs = ShowMs);
+    // A newer line replaces the one shown and starts the time again.
     void Show(const QString& text);
 
 protected:
@@ -25,6 +25,7 @@ private:
     void Clear();
 
     QTimer* timer_;
+    int showMs_;
 };
 
 }  // namespace kujimate

@@ -329,6 +329,8 @@ bool clsTSingleDraw::eventFilter(QObject* watched, QEvent* e) {
         // Also the wheel turned over a card's mark or number, which leave it to the area.
         for (int steps = wheel_.Add(*static_cast<QWheelEvent*>(e)); steps != 0; steps -= steps > 0 ? 1 : -1)
             emit PageKey(steps > 0 ? 1 : -1);
+        // Taken: the window's scroller must not scroll as well.
+        e->accept();
         return true;
     }
     return QObject::eventFilter(watched, e);
