@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "AccessibleTree.h"
 #include "DemoSite.h"
 #include "common/DemoSiteServer.h"
 #include "common/TestSupport.h"
@@ -48,7 +49,19 @@ protected:
 TEST_F(DemoDownloadTest, TheThreeButtonsFetchStoreAndDisableThemselves) {
     EXPECT_FALSE(w->picKaisai()->isVisible());
     rec.answers = {true, true, true};
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(w->cmdOfficialDownload(i), Qt::LeftButton);
+    const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
+    const char* tips[] = {"第1523回の開催情報（対象の11試合と販売日程）をオフィシャルサイトからダウンロードします",
+                          "第1523回の投票状況（totoの投票率。推定金額に使います）をオフィシャルサイトからダウンロードします",
+                          "第1523回のくじ結果（試合結果と等級ごとの当せん金）をオフィシャルサイトからダウンロードします"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* button = Shown(w.get(), QAccessible::Button, QString::fromUtf8(kinds[i]));
+        EXPECT_EQ(Description(button), QString::fromUtf8(tips[i]));
+        QTest::mouseClick(w->cmdOfficialDownload(i), Qt::LeftButton);
+        // Said in the status bar, with no box to close.
+        EXPECT_NE(Shown(w.get(), QAccessible::StaticText, QStringLiteral("第1523回 %1をダウンロードしました").arg(kinds[i])),
+                  nullptr);
+        EXPECT_EQ(Description(button), QStringLiteral("第1523回の%1は保存済みです").arg(kinds[i]));
+    }
     for (const char* f : {"BIG1000_Schedule/big1000_schedule_1523.xml", "BIG1000_Vote/big1000_vote_1523.xml",
                           "BIG1000_Result/big1000_result_1523.xml"})
         EXPECT_TRUE(fs::exists(folder / "SysData" / f)) << f;
@@ -70,6 +83,10 @@ TEST_F(DemoDownloadTest, AnUnknownDrawIsReportedAsNotPublished) {
     auto m = rec.Messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].text, "第1600回 開催情報は発表されていません。");
+    EXPECT_EQ(FindAccessible(w.get(), [](QAccessibleInterface* a) {
+                  return a->text(QAccessible::Name).endsWith(QStringLiteral("をダウンロードしました"));
+              }),
+              nullptr);
     EXPECT_EQ(m[0].caption, " 開催情報");
     EXPECT_TRUE(w->cmdOfficialDownload(0)->isEnabled());
     // The vote needs the schedule first.

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <optional>
 #include <array>
+#include <vector>
 
 #include "check/clsTResult.h"
 #include "check/clsTResultGrid.h"
@@ -51,12 +53,16 @@ public:
     QWidget* picResultKakutei() const { return picResultKakutei_; }
     QWidget* picResultView() const { return picResultView_; }
     QLabel* lblRSingleCount() const { return lblRSingleCount_; }
+    QLabel* lblListDraw() const { return lblListDraw_; }
     QLabel* lblRSinglePage() const { return lblRSinglePage_; }
     QLabel* imgRMovePrevious() const { return imgRMovePrevious_; }
     QLabel* imgRMoveNext() const { return imgRMoveNext_; }
 
     // Both reveal buttons are enabled while official results remain hidden.
     void SetResultViewButtons();
+    // The red line over the tables when the list is of another draw than the one judged
+    // against; the panels make room for it. Empty text hides it.
+    void ShowListDraw(const QString& text);
     void ApplyColorScheme();
 
     // clsTResult::View
@@ -89,6 +95,9 @@ private:
     void PlacePanels();
     void CopyResultColumn(int slot);
     void PageImageClicked(QObject* image);
+    void SetTips();
+    // The first or the last page of results; nothing when it is the one shown.
+    void GoToPage(bool last);
 
     clsTResult& controller_;
     QCheckBox* chkResultAll_ = nullptr;
@@ -105,6 +114,9 @@ private:
     QWidget* picResultView_ = nullptr;
     QLabel* lblRSingleCount_ = nullptr;
     QLabel* lblRSinglePage_ = nullptr;
+    QLabel* lblListDraw_ = nullptr;
+    // The panels that move down while the line shows.
+    std::vector<QWidget*> belowListDraw_;
     QLabel* imgRMovePrevious_ = nullptr;
     QLabel* imgRMoveNext_ = nullptr;
 

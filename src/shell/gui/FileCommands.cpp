@@ -14,6 +14,7 @@
 #include "singles/clsTFileCSV.h"
 #include "support/Report.h"
 #include "support/clsFileSystemObject.h"
+#include "ui/gui/clsStatusNote.h"
 
 namespace kujimate {
 
@@ -107,6 +108,7 @@ bool frmMain::FileSave() {
         doc_.Saved(file);
         recent_.Add(file);
         RebuildRecentMenu();
+        statusNote_->Show(QStringLiteral("保存しました：") + QFileInfo(QString::fromStdString(file)).fileName());
     }
     return saved;
 }
@@ -130,6 +132,7 @@ bool frmMain::FileSaveAs() {
         doc_.Saved(path.toStdString());
         recent_.Add(path.toStdString());
         RebuildRecentMenu();
+        statusNote_->Show(QStringLiteral("保存しました：") + QFileInfo(path).fileName());
     }
     SetTitle();
     return saved;

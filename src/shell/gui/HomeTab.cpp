@@ -55,6 +55,8 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     cmdKasumiworksDownload_ = new QPushButton(QStringLiteral("海外チーム名"), fraMaker);
     cmdKasumiworksDownload_->setObjectName(QStringLiteral("cmdKasumiworksDownload"));
     cmdKasumiworksDownload_->setGeometry(Scaled(16, 24, 129, 30));
+    cmdKasumiworksDownload_->setToolTip(
+        QStringLiteral("海外チームの短い名前の一覧をKasumiworksのサイトからダウンロードします（開催情報のチーム名に使います）"));
     connect(cmdKasumiworksDownload_, &QPushButton::clicked, this, &HomeTab::KasumiworksDownload);
 
     chkDownload_ = new QCheckBox(QStringLiteral("ダウンロード時に確認"), page);
@@ -142,10 +144,25 @@ void HomeTab::ShowKaisaiInfo(const ScheduleRecord& schedule) {
 
 void HomeTab::ShowVersion() { lblVersion_->setText(QString::fromStdString(VersionLabelText())); }
 
-void HomeTab::SetDownloadButtons(bool scheduleStored, bool voteStored, bool resultStored) {
-    cmdOfficialDownload_[0]->setEnabled(!scheduleStored);
-    cmdOfficialDownload_[1]->setEnabled(!voteStored);
-    cmdOfficialDownload_[2]->setEnabled(!resultStored);
+namespace {
+QString DownloadTip(int kind, int32_t draw, bool stored) {
+    static const char* const names[] = {"開催情報", "投票状況", "くじ結果"};
+    static const char* const contents[] = {"（対象の11試合と販売日程）", "（totoの投票率。推定金額に使います）",
+                                           "（試合結果と等級ごとの当せん金）"};
+    const QString name = QString::fromUtf8(names[kind]);
+    const QString fetch = name + QString::fromUtf8(contents[kind]) + QStringLiteral("をオフィシャルサイトからダウンロードします");
+    if (draw < 1) return QStringLiteral("開催回の") + fetch + QStringLiteral("（先に開催回を設定して下さい）");
+    const QString of = QStringLiteral("第%1回の").arg(draw);
+    return stored ? of + name + QStringLiteral("は保存済みです") : of + fetch;
+}
+}  // namespace
+
+void HomeTab::SetDownloadButtons(int32_t draw, bool scheduleStored, bool voteStored, bool resultStored) {
+    const bool stored[] = {scheduleStored, voteStored, resultStored};
+    for (int i = 0; i < 3; ++i) {
+        cmdOfficialDownload_[static_cast<size_t>(i)]->setEnabled(!stored[i]);
+        cmdOfficialDownload_[static_cast<size_t>(i)]->setToolTip(DownloadTip(i, draw, stored[i]));
+    }
 }
 
 }  // namespace kujimate

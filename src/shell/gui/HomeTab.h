@@ -24,8 +24,9 @@ public:
     // The draw panel for the schedule at the moment now; hidden without a schedule.
     void ShowKaisaiInfo(const ScheduleRecord& schedule);
     void ShowVersion();
-    // Each download button is enabled while its file is not stored.
-    void SetDownloadButtons(bool scheduleStored, bool voteStored, bool resultStored);
+    // Each download button is enabled while its file is not stored; its tooltip says what it
+    // fetches for the draw.
+    void SetDownloadButtons(int32_t draw, bool scheduleStored, bool voteStored, bool resultStored);
     void ApplyColorScheme();
 
     QLineEdit* txtScheduleNo() const { return txtScheduleNo_; }

@@ -20,7 +20,9 @@
 #include "singles/clsTClipImport.h"
 #include "singles/gui/frmNumbers.h"
 #include "views/gui/SingleTab.h"
+#include "support/NumberText.h"
 #include "support/Report.h"
+#include "ui/gui/clsStatusNote.h"
 
 namespace kujimate {
 
@@ -163,11 +165,18 @@ void frmMain::SinglePercentToggled(bool on) {
     cTResult.Percent(on);
 }
 void frmMain::ClipboardCopy(int index) {
-    clsTClipboard().Run(index, doc_.Singles(), [](const std::string& text) {
+    bool copied = false;
+    clsTClipboard().Run(index, doc_.Singles(), [&copied](const std::string& text) {
         QClipboard* cb = QApplication::clipboard();
         cb->clear();
         cb->setText(QString::fromStdString(text));
+        copied = true;
     });
+    const char* layouts[] = {"買い目（１口が行）", "買い目（１口が列）"};
+    if (copied)
+        statusNote_->Show(QStringLiteral("%1 %2口をクリップボードへコピーしました")
+                              .arg(QString::fromUtf8(layouts[index == clsTClipboard::ColumnLayout ? 1 : 0]),
+                                   QString::fromStdString(FormatNumber(static_cast<int64_t>(doc_.Count()), "#,##0"))));
 }
 
 void frmMain::ClipboardImport(int index) {

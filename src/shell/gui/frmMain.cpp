@@ -38,6 +38,7 @@
 #include "support/clsFileSystemObject.h"
 #include "ui/gui/KeyboardReturn.h"
 #include "ui/gui/clsNumericEntry.h"
+#include "ui/gui/clsStatusNote.h"
 #include "views/gui/SingleTab.h"
 #include "ui/gui/DisplayScale.h"
 #include "ui/gui/Paint.h"
@@ -260,6 +261,7 @@ void frmMain::BuildContent() {
     statusBar_->setFrameShape(QFrame::Panel);
     statusBar_->setFrameShadow(QFrame::Sunken);
     statusBar_->setIndent(4);
+    statusNote_ = new clsStatusNote(statusBar_);
 }
 
 void frmMain::ApplyColorScheme() {
@@ -381,6 +383,13 @@ void frmMain::SetTitle() {
     }
     if (doc_.IsChanged()) t += QStringLiteral("*");
     setWindowTitle(t);
+    ShowListDraw();
+}
+
+void frmMain::ShowListDraw() {
+    const QString text = QString::fromStdString(ListDrawText(doc_.CurrentFile(), kaisaikai_));
+    singleTab_->ShowListDraw(text);
+    checkTab_->ShowListDraw(text);
 }
 
 void frmMain::ShowTabImages() {
@@ -428,6 +437,7 @@ void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) 
     SetStatusText();
     ShowKaisaiInfo();
     SetDownloadButtons();
+    ShowListDraw();
 }
 
 QString frmMain::StatusText() const { return statusBar_->text(); }
@@ -437,7 +447,7 @@ void frmMain::SetStatusText() { statusBar_->setText(QString::fromStdString(statu
 void frmMain::ShowKaisaiInfo() { homeTab_->ShowKaisaiInfo(schedule_); }
 
 void frmMain::SetDownloadButtons() {
-    homeTab_->SetDownloadButtons(cTMain.CheckScheduleFile(), cTMain.CheckVoteFile(), cTMain.CheckResultFile());
+    homeTab_->SetDownloadButtons(kaisaikai_, cTMain.CheckScheduleFile(), cTMain.CheckVoteFile(), cTMain.CheckResultFile());
 }
 
 void frmMain::OfficialDownload(int index) {
@@ -446,9 +456,11 @@ void frmMain::OfficialDownload(int index) {
         AppMessage("開催回を設定して下さい", MsgIcon::Information);
     } else {
         const bool ask = chkDownload()->isChecked();
-        if (index == 0) cTMain.GetSchedule(ask);
-        else if (index == 1) cTMain.GetVote(ask);
-        else cTMain.GetResult(ask);
+        const bool got = index == 0 ? cTMain.GetSchedule(ask) : index == 1 ? cTMain.GetVote(ask) : cTMain.GetResult(ask);
+        const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
+        if (got)
+            statusNote_->Show(
+                QStringLiteral("第%1回 %2をダウンロードしました").arg(kaisaikai_).arg(QString::fromUtf8(kinds[index])));
     }
     SetDownloadButtons();
 }
@@ -478,9 +490,19 @@ void frmMain::KasumiworksDownload() {
 }
 
 void frmMain::ShowLedger() {
-    frmLedger dlg(this, userDataFolder_, settings_.DownloadMessage, [](QWidget* owner, const QString& dir, const QString& name) {
+    frmLedger::Hooks hooks;
+    hooks.saveDialog = [](QWidget* owner, const QString& dir, const QString& name) {
         return clsCommonDialog().SaveFile(owner, CsvFilter(), dir, name, QString());
-    });
+    };
+    hooks.folderDialog = [](QWidget* owner, const QString& dir) {
+        return clsCommonDialog().SelectFolder(owner, dir, QStringLiteral("フォルダを選択"));
+    };
+    hooks.openList = [this](const QString& path) {
+        if (busy_ || !MayReplaceList()) return false;
+        OpenPath(path);
+        return true;
+    };
+    frmLedger dlg(this, userDataFolder_, settings_.DownloadMessage, std::move(hooks));
     dlg.exec();
     // A result the window fetched for the current draw shows at once.
     if (cTMain.CurrentResult().DrawNo <= 0 && cTMain.CheckResultFile()) cTMain.KumiClick();

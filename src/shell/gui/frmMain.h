@@ -32,6 +32,7 @@ namespace kujimate {
 
 class CheckTab;
 class clsNumericEntry;
+class clsStatusNote;
 class HomeTab;
 class SingleTab;
 
@@ -125,6 +126,8 @@ private:
 
     void KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi);
     void SetStatusText();
+    // The Single and Check tabs' line when the list's file is of another draw.
+    void ShowListDraw();
     void ShowTabImages();
     void OpenManual();
     void ShowAbout();
@@ -206,6 +209,7 @@ private:
     std::array<QLabel*, 3> imgMenu_{};
     std::array<QWidget*, 3> picMain_{};
     QLabel* statusBar_ = nullptr;
+    clsStatusNote* statusNote_ = nullptr;
 
     QMenu* mnuFile_Recent_ = nullptr;
     QMenu* mnuEdit_ = nullptr;

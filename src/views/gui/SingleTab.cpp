@@ -12,6 +12,7 @@
 #include "ui/gui/clsClickLabel.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/CardPictures.h"
+#include "views/gui/ViewColors.h"
 #include "views/gui/clsTSingleDraw.h"
 #include "views/gui/clsTSingleGame.h"
 #include "ui/gui/DisplayScale.h"
@@ -63,6 +64,13 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
         emit SortClicked(sortByKey_ ? cmdSort_->mapToGlobal(QPoint(0, cmdSort_->height())) : QCursor::pos());
     });
     cmdSort_->installEventFilter(this);
+    cmdSort_->setToolTip(QStringLiteral("シングルを推定金額、マーク（1・0・2の数）、人気、当せん数の順に並べ替えます"));
+
+    // Right of the buttons, over the cards and the composition.
+    lblListDraw_ = new QLabel(page);
+    lblListDraw_->setObjectName(QStringLiteral("lblListDraw"));
+    lblListDraw_->setGeometry(Sx(x), Sy(8), Sx(CountLeft + 180 - x), Sy(26));
+    ListDrawLook(lblListDraw_);
 
     picGameS_ = NewPanel(page, "picGameS");
     picGameS_->move(Sx(GameLeft), Sy(TopRow));
@@ -150,6 +158,9 @@ void SingleTab::Initialize(clsTSingle* presenter) {
         if (step < 0) presenter_->MovePrevious();
         else presenter_->MoveNext();
     });
+    connect(draw_, &clsTSingleDraw::PageEnd, this, &SingleTab::GoToPage);
+    count_->Grid().Surface()->setToolTip(
+        QStringLiteral("試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示に切り替え"));
     connect(count_, &CountGridView::Click, this, [this](int, int, int column, int row) {
         if (!blocked_) presenter_->CountClick(column, row);
     });
@@ -171,6 +182,17 @@ bool SingleTab::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void SingleTab::Schedure(const ScheduleRecord& record) { game_->Schedure(record); }
+
+void SingleTab::ShowListDraw(const QString& text) {
+    lblListDraw_->setText(text);
+    lblListDraw_->setVisible(!text.isEmpty());
+}
+
+void SingleTab::GoToPage(bool last) {
+    if (blocked_) return;
+    const int32_t page = last ? presenter_->LastPage() : 0;
+    if (page != presenter_->Page()) presenter_->MovePage(page);
+}
 
 void SingleTab::SetArrow(clsClickLabel* image, int direction, bool enabled) {
     image->setPixmap(arrows_[static_cast<size_t>(direction)][enabled ? 1 : 0]);

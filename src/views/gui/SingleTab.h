@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <array>
 
 #include "views/clsTSingle.h"
@@ -34,6 +35,9 @@ public:
     void Schedure(const ScheduleRecord& record);
     // While blocked, clicks on cards, pages and the composition grid are ignored.
     void Blocked(bool b) { blocked_ = b; }
+    // The red line over the tables when the list is of another draw than the one shown;
+    // empty text hides it.
+    void ShowListDraw(const QString& text);
 
     QPushButton* cmdSingleAdd() const { return cmdSingleAdd_; }
     QPushButton* cmdSingleAdd2() const { return cmdSingleAdd2_; }
@@ -44,6 +48,7 @@ public:
     CountGridView& Count() { return *count_; }
     SingleListView& List() { return *list_; }
     QLabel* lblSingleCount() const { return lblSingleCount_; }
+    QLabel* lblListDraw() const { return lblListDraw_; }
     QLabel* lblPage() const;
     clsClickLabel* imgMovePrevious() const { return imgMovePrevious_; }
     clsClickLabel* imgMoveNext() const { return imgMoveNext_; }
@@ -73,6 +78,8 @@ protected:
 
 private:
     void SetArrow(clsClickLabel* image, int direction, bool enabled);
+    // The first or the last page; nothing when it is the one shown.
+    void GoToPage(bool last);
 
     QWidget* page_;
     clsTSingle* presenter_ = nullptr;
@@ -90,6 +97,7 @@ private:
     QWidget* picSinglePage_ = nullptr;
     QWidget* picComment1_ = nullptr;
     QLabel* lblSingleCount_ = nullptr;
+    QLabel* lblListDraw_ = nullptr;
     QLabel* lblPage_ = nullptr;
     clsClickLabel* imgMovePrevious_ = nullptr;
     clsClickLabel* imgMoveNext_ = nullptr;
