@@ -13,6 +13,7 @@
 #include "support/NumberText.h"
 #include "support/Report.h"
 #include "support/Text.h"
+#include "support/Encoding.h"
 #include "support/clsFileStream.h"
 #include "support/clsFileSystemObject.h"
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* PricePath = "UserData\\KUJIMATE\\Ledger.ini";
 constexpr const char* PriceKey = "Price";
+constexpr const char* FolderKey = "Folder";
 
 // While the ledger reads, the readers' own boxes, progress and busy pointers stay quiet: a
 // folder of a hundred files shows one progress dialog, and a bad file no box.
@@ -41,6 +43,7 @@ struct SinglesFile {
     int32_t draw;
     std::string name;
     std::string path;
+    fs::file_time_type written;
 };
 
 bool EndsWithCsv(const std::string& name) {
@@ -60,7 +63,7 @@ std::vector<SinglesFile> ListFiles(const std::string& folder) {
         const std::string name = it->path().filename().string();
         if (!EndsWithCsv(name)) continue;
         const int32_t draw = clsTFileCSV::GetKaisaikai(name);
-        if (draw > 0) files.push_back({draw, name, it->path().string()});
+        if (draw > 0) files.push_back({draw, name, it->path().string(), it->last_write_time(st)});
     }
     std::sort(files.begin(), files.end(),
               [](const SinglesFile& a, const SinglesFile& b) { return std::tie(a.draw, a.name) < std::tie(b.draw, b.name); });
@@ -140,6 +143,7 @@ bool clsTLedger::Build(const std::string& folder, int64_t price) {
         GradeCounts counts{};
         std::vector<LedgerRow> failed;
         std::vector<int32_t> list;
+        fs::file_time_type newest{};
         for (size_t i = first; i < last; ++i) {
             int32_t count = 0;
             list.clear();
@@ -150,8 +154,13 @@ bool clsTLedger::Build(const std::string& folder, int64_t price) {
                 bad.Files = 1;
                 bad.State = LedgerState::LoadError;
                 bad.FileName = files[i].name;
+                bad.Path = files[i].path;
                 failed.push_back(bad);
             } else {
+                if (row.Path.empty() || files[i].written >= newest) {
+                    row.Path = files[i].path;
+                    newest = files[i].written;
+                }
                 ++row.Files;
                 row.Singles += count;
                 if (states) {
@@ -282,12 +291,14 @@ std::string clsTLedger::CsvText() const {
 
 std::string clsTLedger::PriceFile() { return clsFileSystemObject().GetFullPath(PricePath); }
 
-int64_t clsTLedger::LoadPrice() {
+namespace {
+// The value of key in the settings file; nullopt when the file or the key is not there.
+std::optional<std::string> SettingValue(const char* key) {
     QuietReports quiet;
     clsFileStream stream;
     stream.ErrMessage(false);
     std::string text;
-    if (!stream.LoadFromFile(PriceFile(), text)) return DefaultPrice;
+    if (!stream.LoadFromFile(clsTLedger::PriceFile(), text)) return std::nullopt;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -296,17 +307,38 @@ int64_t clsTLedger::LoadPrice() {
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t eq = line.find('=');
-        if (eq == std::string::npos || Trim(line.substr(0, eq)) != PriceKey) continue;
-        auto v = TextToInt64(Trim(line.substr(eq + 1)));
-        if (v && *v >= 1 && *v <= MaxPrice) return *v;
-        return DefaultPrice;
+        if (eq != std::string::npos && Trim(line.substr(0, eq)) == key) return Trim(line.substr(eq + 1));
     }
-    return DefaultPrice;
+    return std::nullopt;
 }
 
-bool clsTLedger::SavePrice(int64_t price) {
-    return clsFileStream().SaveToFile(PriceFile(), "; 収支履歴: シングル１口の金額（円）" + std::string(CrLf) + PriceKey +
-                                                       " = " + std::to_string(price) + CrLf);
+bool WriteSettings(int64_t price, const std::string& folder) {
+    std::string text = "; 収支履歴: シングル１口の金額（円）" + std::string(CrLf) + PriceKey + " = " + std::to_string(price) + CrLf;
+    if (!folder.empty())
+        text += "; 収支履歴: シングルファイルのフォルダ" + std::string(CrLf) + FolderKey + " = " + folder + CrLf;
+    return clsFileStream().SaveToFile(clsTLedger::PriceFile(), text);
+}
+}  // namespace
+
+int64_t clsTLedger::LoadPrice() {
+    const std::optional<std::string> text = SettingValue(PriceKey);
+    if (!text) return DefaultPrice;
+    const auto v = TextToInt64(*text);
+    return v && *v >= 1 && *v <= MaxPrice ? *v : DefaultPrice;
+}
+
+bool clsTLedger::SavePrice(int64_t price) { return WriteSettings(price, LoadFolder()); }
+
+std::string clsTLedger::LoadFolder() { return SettingValue(FolderKey).value_or(std::string()); }
+
+bool clsTLedger::FolderKeepable(const std::string& folder) {
+    // The file is code page 932 and its values are trimmed: a name it would change is not kept.
+    return Cp932ToUtf8(Utf8ToCp932(folder)) == folder && Trim(folder) == folder &&
+           folder.find_first_of("\r\n") == std::string::npos;
+}
+
+bool clsTLedger::SaveFolder(const std::string& folder) {
+    return FolderKeepable(folder) && WriteSettings(LoadPrice(), folder);
 }
 
 }  // namespace kujimate

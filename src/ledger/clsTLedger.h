@@ -28,6 +28,9 @@ struct LedgerRow {
     Currency Winnings;
     LedgerState State = LedgerState::NoResult;
     std::string FileName;  // the file of a load error row
+    // The list this row stands for: the draw's newest file that loaded (by the time it was
+    // written), or the file of a load error row; empty in the total row.
+    std::string Path;
 
     // Grades and winnings are known (a refunded draw won nothing).
     bool Judged() const { return State == LedgerState::Kakutei || State == LedgerState::Cancelled; }
@@ -67,10 +70,17 @@ public:
     // The table as a spreadsheet reads it: UTF-8 with a byte-order mark, CR LF, plain numbers.
     std::string CsvText() const;
 
-    // The price of one single, kept in its own file below UserData\KUJIMATE.
+    // The price of one single and the folder of the singles files, kept in their own file
+    // below UserData\KUJIMATE; each save keeps the other value.
     static std::string PriceFile();
     static int64_t LoadPrice();
     static bool SavePrice(int64_t price);
+    // Empty when none is kept: the window's default folder then.
+    static std::string LoadFolder();
+    // Whether the file can hold the name exactly (code page 932, one line, no outer spaces).
+    static bool FolderKeepable(const std::string& folder);
+    // Empty keeps none. False, and nothing written, for a name that is not keepable.
+    static bool SaveFolder(const std::string& folder);
 
 private:
     void Sum();

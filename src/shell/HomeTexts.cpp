@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "singles/clsTFileCSV.h"
 #include "support/basStandard.h"
 
 namespace kujimate {
@@ -36,6 +37,14 @@ std::string StatusDrawText(int32_t drawNo, const std::string& group) {
     std::string t = " 第 " + (drawNo > 0 ? std::to_string(drawNo) : std::string(" ")) + " 回 ";
     if (!group.empty()) t += " [ " + group + "組 ] ";
     return t;
+}
+
+std::string ListDrawText(const std::string& listFile, int32_t shownDraw) {
+    if (listFile.empty() || shownDraw < 1) return {};
+    const int32_t listDraw = clsTFileCSV::GetKaisaikai(listFile);
+    if (listDraw < 1 || listDraw == shownDraw) return {};
+    return "このシングルリストは第" + std::to_string(listDraw) + "回のものです（表示中：第" + std::to_string(shownDraw) +
+           "回）";
 }
 
 std::string StatusVoteText(const VoteRecord& v) {

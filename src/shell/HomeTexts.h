@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the Home tab's draw panel and of the status bar.
+// Texts of the Home tab's draw panel, of the status bar and of the list's draw notice.
 #include <string>
 
 #include "drawdata/DrawRecords.h"
@@ -18,6 +18,10 @@ std::string KaisaiStatusText(const Date& now, const ScheduleRecord& s);
 std::string StatusDrawText(int32_t drawNo, const std::string& group);
 // The vote part of the status bar.
 std::string StatusVoteText(const VoteRecord& v);
+
+// "このシングルリストは第1521回のものです（表示中：第1522回）" when the list's file name says
+// another draw than the one shown; empty when they agree or either is not known.
+std::string ListDrawText(const std::string& listFile, int32_t shownDraw);
 
 // "Version 1.00  [Final Version]".
 std::string VersionLabelText();

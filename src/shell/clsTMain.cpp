@@ -48,38 +48,41 @@ void clsTMain::LoadKaisai(bool reloadVote, bool clearVote) {
     KaisaikaiChange(drawNo_, kumi_);
 }
 
-void clsTMain::GetSchedule(bool blnDQuestion) {
-    if (noGame_) return;
+bool clsTMain::GetSchedule(bool blnDQuestion) {
+    if (noGame_) return false;
     if (schedule_src_->GetSchedule(drawNo_, kumi_, DTypeLoadFile | DTypeDownload, blnDQuestion)) {
         schedule_ = schedule_src_->Schedule();
         LoadKaisai(false, false);
-    } else {
-        schedule_src_->FalseDialog(drawNo_);
+        return true;
     }
+    schedule_src_->FalseDialog(drawNo_);
+    return false;
 }
 
-void clsTMain::GetVote(bool blnDQuestion) {
-    if (noGame_) return;
+bool clsTMain::GetVote(bool blnDQuestion) {
+    if (noGame_) return false;
     if (!schedule_src_->CheckScheduleFile(drawNo_, kumi_)) {
         AppMessage("開催情報を先にダウンロードして下さい。", MsgIcon::Information);
-        return;
+        return false;
     }
     if (vote_src_.GetVote(drawNo_, kumi_, DTypeLoadFile | DTypeDownload, blnDQuestion)) {
         vote_ = vote_src_.Vote();
         LoadKaisai(true, false);
-    } else {
-        vote_src_.FalseDialog(drawNo_);
+        return true;
     }
+    vote_src_.FalseDialog(drawNo_);
+    return false;
 }
 
-void clsTMain::GetResult(bool blnDQuestion) {
-    if (noGame_) return;
+bool clsTMain::GetResult(bool blnDQuestion) {
+    if (noGame_) return false;
     if (result_src_.GetResult(drawNo_, kumi_, DTypeLoadFile | DTypeDownload, blnDQuestion)) {
         result_ = result_src_.Result();
         LoadKaisai(false, false);
-    } else {
-        result_src_.FalseDialog(drawNo_);
+        return true;
     }
+    result_src_.FalseDialog(drawNo_);
+    return false;
 }
 
 void clsTMain::SetKaisaikai(int32_t n) {

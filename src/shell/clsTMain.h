@@ -31,9 +31,10 @@ public:
     void EntryChanged(const std::string& text);
     void KumiClick();
 
-    void GetSchedule(bool blnDQuestion);
-    void GetVote(bool blnDQuestion);
-    void GetResult(bool blnDQuestion);
+    // True when the draw now holds a complete record of the kind (downloaded or read).
+    bool GetSchedule(bool blnDQuestion);
+    bool GetVote(bool blnDQuestion);
+    bool GetResult(bool blnDQuestion);
     void SetKaisaikai(int32_t n);
     bool CheckScheduleFile() const;
     bool CheckVoteFile() const;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "AccessibleTree.h"
 #include "DemoSite.h"
 #include "common/DemoSiteServer.h"
 #include "Screen.h"
@@ -58,7 +59,19 @@ const char* const Kinds[] = {"開催情報", "投票状況", "くじ結果"};
 TEST_F(DemoDownloadTest, TheThreeButtonsFetchStoreAndDisableThemselves) {
     EXPECT_FALSE(screen->Shown("販売開始日："));
     rec.answers = {true, true, true};
-    for (const char* kind : Kinds) QTest::mouseClick(Download(kind), Qt::LeftButton);
+    const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
+    const char* tips[] = {"第1523回の開催情報（対象の11試合と販売日程）をオフィシャルサイトからダウンロードします",
+                          "第1523回の投票状況（totoの投票率。推定金額に使います）をオフィシャルサイトからダウンロードします",
+                          "第1523回のくじ結果（試合結果と等級ごとの当せん金）をオフィシャルサイトからダウンロードします"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* button = Shown(w.get(), QAccessible::Button, QString::fromUtf8(kinds[i]));
+        EXPECT_EQ(Description(button), QString::fromUtf8(tips[i]));
+        QTest::mouseClick(Download(kinds[i]), Qt::LeftButton);
+        // Said in the status bar, with no box to close.
+        EXPECT_NE(Shown(w.get(), QAccessible::StaticText, QStringLiteral("第1523回 %1をダウンロードしました").arg(kinds[i])),
+                  nullptr);
+        EXPECT_EQ(Description(button), QStringLiteral("第1523回の%1は保存済みです").arg(kinds[i]));
+    }
     for (const char* f : {"BIG1000_Schedule/big1000_schedule_1523.xml", "BIG1000_Vote/big1000_vote_1523.xml",
                           "BIG1000_Result/big1000_result_1523.xml"})
         EXPECT_TRUE(fs::exists(folder / "SysData" / f)) << f;
@@ -80,6 +93,10 @@ TEST_F(DemoDownloadTest, AnUnknownDrawIsReportedAsNotPublished) {
     auto m = rec.Messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].text, "第1600回 開催情報は発表されていません。");
+    EXPECT_EQ(FindAccessible(w.get(), [](QAccessibleInterface* a) {
+                  return a->text(QAccessible::Name).endsWith(QStringLiteral("をダウンロードしました"));
+              }),
+              nullptr);
     EXPECT_EQ(m[0].caption, " 開催情報");
     EXPECT_TRUE(DownloadEnabled("開催情報"));
     // The vote needs the schedule first.

@@ -5,21 +5,26 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
+#include "AccessibleTree.h"
 #include "DemoSite.h"
 #include "common/DemoSiteServer.h"
 #include "Screen.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
 #include "ledger/gui/LedgerChart.h"
+#include "ledger/clsTLedger.h"
 #include "ledger/gui/frmLedger.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/GuiServices.h"
@@ -192,6 +197,98 @@ TEST_F(LedgerGuiTest, PriceAndCsvSave) {
     EXPECT_NE(csv.find("\r\n1521,,1,4000,1200000,,,,,,,結果未取得\r\n"), std::string::npos) << csv;
     // The price stays for the next time.
     WithLedger([&](frmLedger& d) { EXPECT_EQ(d.Price()->value(), 300); });
+}
+
+// The ledger of another folder, kept for the next time, and a row that opens its draw's
+// newest list in the main window after the save question.
+TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
+    const fs::path other = folder / "シーズン2026";
+    fs::create_directories(other);
+    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "KMATE-1530.csv").string(), 3, {1, 2, 3}));
+    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "X1530.csv").string(), 5, {1, 2, 3, 4, 5}));
+    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "KMATE-1531.csv").string(), 2, {7, 8}));
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(other / "KMATE-1530.csv", now - std::chrono::hours(2));
+    fs::last_write_time(other / "X1530.csv", now - std::chrono::hours(1));
+    QString chosen = QString::fromStdString(other.string());
+    services.InstallDialogScript([&](const clsCommonDialog::Request& r) {
+        EXPECT_TRUE(r.folder);
+        return chosen;
+    });
+    auto shows = [](frmLedger& d, const fs::path& p, const QString& more = {}) {
+        return Named(&d, QAccessible::StaticText, QDir::toNativeSeparators(QString::fromStdString(p.string())) + more) !=
+               nullptr;
+    };
+    // A double click as the platform gives it: press, release, press, double click, release.
+    auto dblClick = [](frmLedger& d, int row) {
+        QWidget* v = d.Table()->viewport();
+        const QPoint at = d.Table()->visualItemRect(d.Table()->item(row, 0)).center();
+        QTest::mouseClick(v, Qt::LeftButton, {}, at);
+        QTest::mousePress(v, Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &dbl);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, at);
+    };
+
+    // A changed list in the window.
+    w->Commands().Trigger("mnuView_Menu", 1);
+    w->Commands().Trigger("mnuEdit_SingleAdd");
+    ASSERT_EQ(w->Document().Singles().size(), 1u);
+    WithLedger([&](frmLedger& d) {
+        EXPECT_TRUE(shows(d, user));
+        EXPECT_EQ(Description(Named(&d, QAccessible::Button, QStringLiteral("フォルダを選択..."))),
+                  QStringLiteral("シングルファイルを読むフォルダを選びます（次回も使います）"));
+        QTest::mouseClick(d.FolderButton(), Qt::LeftButton);
+        EXPECT_TRUE(shows(d, other));
+        ASSERT_EQ(d.Table()->rowCount(), 3);
+        EXPECT_EQ(Row(d, 0).mid(0, 4), (QStringList{"1530", "", "2", "8"}));
+        EXPECT_EQ(Row(d, 1)[0], "1531");
+        EXPECT_EQ(clsTLedger::LoadFolder(), other.string());
+
+        // Cancel at the save question: the list stays and so does the window.
+        rec.choices = {Answer::Cancel};
+        dblClick(d, 0);
+        ASSERT_EQ(rec.Messages().size(), 1u);
+        EXPECT_EQ(rec.Messages()[0].text, "シングルリストは変更されています。保存しますか？");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(w->Document().Singles().size(), 1u);
+        dblClick(d, 2);  // the total row opens nothing
+        EXPECT_TRUE(d.isVisible());
+        // No: the newest list of the draw is opened and the window closes.
+        rec.choices = {Answer::No};
+        dblClick(d, 0);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(rec.Messages().size(), 2u);
+    EXPECT_EQ(fs::path(w->Document().CurrentFile()), other / "X1530.csv");
+    EXPECT_EQ(w->Document().Singles().size(), 5u);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 1530);
+    EXPECT_EQ(w->CurrentTab(), 1);
+
+    // The folder is kept; Enter on a row opens it too (the list is unchanged: no question).
+    rec.Clear();
+    WithLedger([&](frmLedger& d) {
+        EXPECT_TRUE(shows(d, other));
+        d.Table()->setFocus();
+        d.Table()->setCurrentCell(1, 0);
+        QTest::keyClick(d.Table(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(rec.Messages().empty());
+    EXPECT_EQ(fs::path(w->Document().CurrentFile()), other / "KMATE-1531.csv");
+
+    // A kept folder that is gone says so; the default again is kept as none.
+    fs::remove_all(other);
+    WithLedger([&](frmLedger& d) {
+        EXPECT_TRUE(shows(d, other, QStringLiteral("　（フォルダが見つかりません）")));
+        EXPECT_EQ(d.Table()->rowCount(), 1);
+        chosen = QString::fromStdString(user.string());
+        QTest::mouseClick(d.FolderButton(), Qt::LeftButton);
+        EXPECT_TRUE(shows(d, user));
+        EXPECT_EQ(d.Table()->rowCount(), 5);
+    });
+    EXPECT_EQ(ReadBytes(clsTLedger::PriceFile()).find("Folder"), std::string::npos);
+    EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST(LedgerChartAxis, HoldsEveryValueWithZeroOnATick) {

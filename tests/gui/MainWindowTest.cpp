@@ -131,6 +131,8 @@ TEST_F(MainWindowTest, SharedButtonsCarryTheirOwnCaptionsAndFollowTheirCommand) 
 
 TEST_F(MainWindowTest, TheReadmeKeyboardTableIsTheCommandTables) {
     QFile readme(QStringLiteral(KUJIMATE_README));
+    // A Windows build tested under wine may not see the checkout's path.
+    if (!readme.exists()) GTEST_SKIP() << "the checkout's README.md is not reachable here: " << KUJIMATE_README;
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const std::string table = CommandTable::KeyboardTable();
     EXPECT_NE(readme.readAll().toStdString().find(table), std::string::npos)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <random>
 
@@ -199,6 +200,10 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
         EXPECT_EQ(r.Cost, Currency::FromInt(want[i].cost));
     }
     EXPECT_EQ(l.Rows()[1].FileName, "KMATE-812b.csv");
+    // What a double click opens: the file that loaded, or the one that did not.
+    EXPECT_EQ(fs::path(l.Rows()[0].Path).filename(), "KMATE-812.csv");
+    EXPECT_EQ(fs::path(l.Rows()[1].Path), user / "KMATE-812b.csv");
+    EXPECT_EQ(l.Total().Path, "");
     EXPECT_EQ(l.MissingResults(), (std::vector<int32_t>{814, 815, 816, 817}));
     EXPECT_TRUE(rec.Messages().empty());
 
@@ -244,6 +249,44 @@ TEST_F(Ledger, EmptyAndMissingFolders) {
     EXPECT_FALSE(l.Build((folder / "nothing").string(), 200));
     WriteBytes(folder / "plain", "x");
     EXPECT_FALSE(l.Build((folder / "plain").string(), 200));
+}
+
+TEST_F(Ledger, ARowStandsForTheNewestFileOfItsDraw) {
+    Save("KMATE-900.csv", {1});
+    Save("X900.csv", {2});
+    Save("900-b.csv", {3});
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(user / "KMATE-900.csv", now - std::chrono::hours(1));
+    fs::last_write_time(user / "X900.csv", now);
+    fs::last_write_time(user / "900-b.csv", now - std::chrono::hours(2));
+    clsTLedger l;
+    ASSERT_TRUE(l.Build(user.string(), 200));
+    ASSERT_EQ(l.Rows().size(), 1u);
+    EXPECT_EQ(fs::path(l.Rows()[0].Path), user / "X900.csv");
+    fs::last_write_time(user / "900-b.csv", now + std::chrono::hours(1));
+    ASSERT_TRUE(l.Build(user.string(), 200));
+    EXPECT_EQ(fs::path(l.Rows()[0].Path), user / "900-b.csv");
+}
+
+TEST_F(Ledger, FolderIsKeptBesideThePrice) {
+    EXPECT_EQ(clsTLedger::LoadFolder(), "");
+    ASSERT_TRUE(clsTLedger::SavePrice(300));
+    const std::string other = (folder / "他のフォルダ").string();
+    ASSERT_TRUE(clsTLedger::SaveFolder(other));
+    EXPECT_EQ(clsTLedger::LoadFolder(), other);
+    EXPECT_EQ(clsTLedger::LoadPrice(), 300);
+    ASSERT_TRUE(clsTLedger::SavePrice(250));
+    EXPECT_EQ(clsTLedger::LoadFolder(), other);
+    // A name the code-page-932 file would change is refused, and the kept one stays.
+    for (const std::string& bad : {(folder / "caf\xC3\xA9").string(), (folder / "a\nb").string(), other + " "})
+        EXPECT_FALSE(clsTLedger::SaveFolder(bad)) << bad;
+    EXPECT_EQ(clsTLedger::LoadFolder(), other);
+    EXPECT_EQ(clsTLedger::LoadPrice(), 250);
+    // Back to the default: the key goes.
+    ASSERT_TRUE(clsTLedger::SaveFolder(""));
+    EXPECT_EQ(clsTLedger::LoadFolder(), "");
+    EXPECT_EQ(ReadBytes(clsTLedger::PriceFile()).find("Folder"), std::string::npos);
+    EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST_F(Ledger, PriceIsKeptInItsOwnFile) {

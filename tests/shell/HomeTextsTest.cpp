@@ -35,3 +35,20 @@ TEST(HomeTexts, StatusBar) {
     v.SaleEnd = v.AsOf;
     EXPECT_EQ(StatusVoteText(v), "　使用投票率：2010/03/13 (最終)");
 }
+
+TEST(HomeTexts, ListDrawNotice) {
+    struct Case {
+        const char* file;
+        int32_t shown;
+        const char* text;
+    } cases[] = {
+        {"/u/KMATE-1521.csv", 1522, "このシングルリストは第1521回のものです（表示中：第1522回）"},
+        {"C:\\u\\kmate-0812.csv", 1522, "このシングルリストは第812回のものです（表示中：第1522回）"},
+        {"/u/KMATE-1522.csv", 1522, ""},
+        {"/u/list.csv", 1522, ""},   // no draw in the name
+        {"", 1522, ""},              // no file
+        {"/u/KMATE-1521.csv", 0, ""},  // no draw shown
+        {"/u/KMATE-1521.csv", -1, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ListDrawText(c.file, c.shown), c.text) << c.file << " " << c.shown;
+}

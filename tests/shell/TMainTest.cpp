@@ -73,7 +73,7 @@ TEST_F(TMainTest, VoteIsClearedOnDrawChangeButKeptByOtherDownloads) {
     for (int n = 1; n <= GameCount; ++n) r.Games[n].Home = r.Games[n].Away = "x";
     rx.SetRecord(r);
     ASSERT_TRUE(rx.XmlSave(rx.GetFileName(812, "")));
-    m.GetResult(false);
+    EXPECT_TRUE(m.GetResult(false));
     EXPECT_TRUE(m.CurrentResult().Cancelled);
     EXPECT_EQ(m.CurrentVote().DrawNo, 812);
     EXPECT_TRUE(m.CheckResultFile());
@@ -84,7 +84,7 @@ TEST_F(TMainTest, VoteIsClearedOnDrawChangeButKeptByOtherDownloads) {
 TEST_F(TMainTest, DownloadsRespectTheNotHeldMarkAndTheScheduleFirstRule) {
     m.Initialize(nullptr);
     m.EntryChanged("700");
-    m.GetVote(true);
+    EXPECT_FALSE(m.GetVote(true));
     auto msgs = rec.Messages();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "開催情報を先にダウンロードして下さい。");
@@ -94,9 +94,9 @@ TEST_F(TMainTest, DownloadsRespectTheNotHeldMarkAndTheScheduleFirstRule) {
     ASSERT_TRUE(x.XmlSave_NoGame(700, ""));
     m.EntryChanged("700");
     EXPECT_TRUE(m.NoGame());
-    m.GetSchedule(true);
-    m.GetVote(true);
-    m.GetResult(true);
+    EXPECT_FALSE(m.GetSchedule(true));
+    EXPECT_FALSE(m.GetVote(true));
+    EXPECT_FALSE(m.GetResult(true));
     EXPECT_TRUE(rec.Messages().empty());
 }
 
@@ -104,9 +104,9 @@ TEST_F(TMainTest, AFailedDownloadShowsTheSourcesMessage) {
     m.Initialize(nullptr);
     m.EntryChanged("812");
     rec.answers = {false};
-    m.GetSchedule(true);
+    EXPECT_FALSE(m.GetSchedule(true));
     ASSERT_EQ(rec.Messages().size(), 1u);  // the question; declined, so nothing more
-    m.GetResult(false);                    // no page parser here: the download fails
+    EXPECT_FALSE(m.GetResult(false));      // no page parser here: the download fails
     ASSERT_EQ(rec.Messages().size(), 2u);
     EXPECT_EQ(rec.Messages()[1].text, "インターネットよりダウンロードに失敗しました。");
 }

@@ -78,6 +78,7 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
         if (step < 0) controller_.MovePrevious();
         else controller_.MoveNext();
     });
+    connect(&result_, &clsGrid::PageEnd, this, &CheckTab::GoToPage);
     connect(&count_, &CountGridView::Click, this, [this](int, int, int col, int row) { controller_.CountClick(col, row); });
     connect(imgRMovePrevious_, &clsClickLabel::Clicked, this, [this] { controller_.MovePrevious(); });
     connect(imgRMoveNext_, &clsClickLabel::Clicked, this, [this] { controller_.MoveNext(); });
@@ -87,6 +88,36 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     QWidget* order[] = {count_.Grid().Surface(), multi_.Surface(), result_.Surface(), chkResultAll_,
                         cmdResultViewNext_,      cmdResultViewAll_, cmdSortResult_};
     for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) belowListDraw_.push_back(w);
+    lblListDraw_ = NewLabel(page, "lblListDraw");
+    lblListDraw_->setGeometry(Scaled(8, 6, 900, 20));
+    ListDrawLook(lblListDraw_);
+    SetTips();
+}
+
+void CheckTab::SetTips() {
+    multi_.Surface()->setToolTip(QStringLiteral("◎ 公式結果 ／ ○ 入力した結果 ／ － 中止。右クリックで中止"));
+    grade_.Surface()->setToolTip(QStringLiteral("まだ到達できる最高の等級"));
+    count_.Grid().Surface()->setToolTip(
+        QStringLiteral("試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示、もう一度で閉じる"));
+    if (QWidget* votes = cTGame2_.VoteArea())
+        votes->setToolTip(QStringLiteral("クリックでシングル構成（試合ごとに 1・0・2 を選んだシングルの数）を表示"));
+    cmdSortResult_->setToolTip(QStringLiteral("シングルを当せん数（まだ到達できる最高の等級）の順に並べ替えます"));
+}
+
+void CheckTab::ShowListDraw(const QString& text) {
+    lblListDraw_->setText(text);
+    const bool show = !text.isEmpty();
+    if (show == !lblListDraw_->isHidden()) return;
+    const int dy = show ? Sy(24) : -Sy(24);
+    for (QWidget* w : belowListDraw_) w->move(w->x(), w->y() + dy);
+    lblListDraw_->setVisible(show);
+}
+
+void CheckTab::GoToPage(bool last) {
+    const int32_t page = last ? controller_.LastPage() : 0;
+    if (page != controller_.Page()) controller_.MovePage(page);
 }
 
 void CheckTab::ApplyColorScheme() { Paint(chkResultAll_, PanelColor); }
@@ -187,6 +218,7 @@ void CheckTab::InitializeGrids() {
     };
     result_.AccessibleName(QStringLiteral("シングルの結果"));
     result_.KeyboardUse(false, 2);
+    result_.PagedView(true);
 
     count_.Initialize(picSingleCountR_, 67, 21);
     CountChanged(controller_.CountGrid());

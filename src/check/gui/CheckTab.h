@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <optional>
 #include <array>
+#include <vector>
 
 #include "check/clsTResult.h"
 #include "check/clsTResultGrid.h"
@@ -50,7 +52,9 @@ public:
     QWidget* picRBase() const { return picRBase_; }
     QWidget* picResultKakutei() const { return picResultKakutei_; }
     QWidget* picResultView() const { return picResultView_; }
-
+    // The red line over the tables when the list is of another draw than the one judged
+    // against; the panels make room for it. Empty text hides it.
+    void ShowListDraw(const QString& text);
     void ApplyColorScheme();
 
     // clsTResult::View
@@ -75,6 +79,9 @@ private:
     void InitializeGrids();
     void PlacePanels();
     void CopyResultColumn(int slot);
+    void SetTips();
+    // The first or the last page of results; nothing when it is the one shown.
+    void GoToPage(bool last);
 
     clsTResult& controller_;
     QCheckBox* chkResultAll_ = nullptr;
@@ -91,6 +98,9 @@ private:
     QWidget* picResultView_ = nullptr;
     QLabel* lblRSingleCount_ = nullptr;
     QLabel* lblRSinglePage_ = nullptr;
+    QLabel* lblListDraw_ = nullptr;
+    // The panels that move down while the line shows.
+    std::vector<QWidget*> belowListDraw_;
     PageArrow* imgRMovePrevious_ = nullptr;
     PageArrow* imgRMoveNext_ = nullptr;
 

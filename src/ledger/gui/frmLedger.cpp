@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -29,8 +30,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, SaveDialog saveDialog)
-    : QDialog(parent), folder_(folder), dQuestion_(blnDQuestion), saveDialog_(std::move(saveDialog)) {
+frmLedger::frmLedger(QWidget* parent, const QString& defaultFolder, bool blnDQuestion, Hooks hooks)
+    : QDialog(parent), defaultFolder_(defaultFolder), dQuestion_(blnDQuestion), hooks_(std::move(hooks)) {
+    const std::string kept = clsTLedger::LoadFolder();
+    folder_ = kept.empty() ? defaultFolder_ : QString::fromStdString(kept);
     setObjectName(QStringLiteral("frmLedger"));
     setWindowTitle(QStringLiteral("収支履歴"));
     resize(1000, 720);
@@ -50,9 +53,13 @@ frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, 
     cmdCsvSave_->setObjectName(QStringLiteral("cmdCsvSave"));
     cmdClose_ = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    lblFolder_ = new QLabel(QDir::toNativeSeparators(folder_), this);
+    cmdFolder_ = new QPushButton(QStringLiteral("フォルダを選択..."), this);
+    cmdFolder_->setObjectName(QStringLiteral("cmdFolder"));
+    cmdFolder_->setToolTip(QStringLiteral("シングルファイルを読むフォルダを選びます（次回も使います）"));
+    lblFolder_ = new QLabel(this);
     lblFolder_->setObjectName(QStringLiteral("lblFolder"));
     lblFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowFolder(true);
 
     grdLedger_ = new QTableWidget(0, clsTLedger::Columns, this);
     grdLedger_->setObjectName(QStringLiteral("grdLedger"));
@@ -66,6 +73,11 @@ frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, 
     grdLedger_->setAlternatingRowColors(true);
     grdLedger_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdLedger_->verticalHeader()->setDefaultSectionSize(22);
+    if (hooks_.openList) {
+        grdLedger_->setToolTip(QStringLiteral("ダブルクリック（または Enter）でその回のシングルリストを開きます"));
+        connect(grdLedger_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenRow(row); });
+        grdLedger_->installEventFilter(this);
+    }
 
     chart_ = new LedgerChart(this);
     chart_->setObjectName(QStringLiteral("chtLedger"));
@@ -81,14 +93,18 @@ frmLedger::frmLedger(QWidget* parent, const QString& folder, bool blnDQuestion, 
     top->addStretch(1);
     top->addWidget(cmdClose_);
     auto* all = new QVBoxLayout(this);
+    auto* where = new QHBoxLayout;
+    where->addWidget(cmdFolder_);
+    where->addWidget(lblFolder_, 1);
     all->addLayout(top);
-    all->addWidget(lblFolder_);
+    all->addLayout(where);
     all->addWidget(grdLedger_, 1);
     all->addWidget(chart_, 1);
 
     connect(txtPrice_, &QSpinBox::valueChanged, this, &frmLedger::PriceChanged);
     connect(cmdDownload_, &QPushButton::clicked, this, &frmLedger::DownloadResults);
     connect(cmdCsvSave_, &QPushButton::clicked, this, &frmLedger::SaveCsv);
+    connect(cmdFolder_, &QPushButton::clicked, this, &frmLedger::ChooseFolder);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
     SetButtons();
 }
@@ -108,8 +124,9 @@ void frmLedger::Refresh() {
     if (working_) return;
     working_ = true;
     SetButtons();
-    ledger_.Build(folder_.toStdString(), txtPrice_->value());
+    const bool found = ledger_.Build(folder_.toStdString(), txtPrice_->value());
     working_ = false;
+    ShowFolder(found);
     FillTable();
     FillChart();
     SetButtons();
@@ -120,6 +137,51 @@ void frmLedger::SetButtons() {
     cmdDownload_->setEnabled(!working_ && !ledger_.MissingResults().empty());
     cmdCsvSave_->setEnabled(!working_);
     cmdClose_->setEnabled(!working_);
+    cmdFolder_->setEnabled(!working_);
+}
+
+void frmLedger::ShowFolder(bool found) {
+    const QString path = QDir::toNativeSeparators(folder_);
+    lblFolder_->setText(found ? path : path + QStringLiteral("　（フォルダが見つかりません）"));
+    QPalette pal = lblFolder_->palette();
+    pal.setColor(QPalette::WindowText, found ? palette().color(QPalette::WindowText) : QColor(210, 0, 0));
+    lblFolder_->setPalette(pal);
+}
+
+void frmLedger::ChooseFolder() {
+    if (working_) return;
+    const QString chosen = hooks_.folderDialog
+                               ? hooks_.folderDialog(this, folder_)
+                               : QFileDialog::getExistingDirectory(this, QStringLiteral("フォルダを選択"), folder_);
+    if (chosen.isEmpty()) return;
+    const QString path = QDir(chosen).absolutePath();
+    // The default is kept as none, so it follows the program folder wherever that goes.
+    const bool isDefault = QDir(path) == QDir(defaultFolder_);
+    const std::string kept = isDefault ? std::string() : QDir::toNativeSeparators(path).toStdString();
+    if (!clsTLedger::FolderKeepable(kept))
+        Report().Message("このフォルダの名前には設定ファイルに書けない文字があるため、次回は使われません。", MsgIcon::Warning,
+                         "収支履歴");
+    else
+        clsTLedger::SaveFolder(kept);
+    folder_ = path;
+    Refresh();
+}
+
+void frmLedger::OpenRow(int row) {
+    if (working_ || !hooks_.openList || row < 0 || row >= static_cast<int>(ledger_.Rows().size())) return;
+    const std::string& path = ledger_.Rows()[static_cast<size_t>(row)].Path;
+    if (!path.empty() && hooks_.openList(QString::fromStdString(path))) accept();
+}
+
+bool frmLedger::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grdLedger_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenRow(grdLedger_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmLedger::PriceChanged(int value) {
@@ -184,7 +246,7 @@ void frmLedger::DownloadResults() {
 
 void frmLedger::SaveCsv() {
     const QString proposed = QStringLiteral("収支履歴.csv");
-    const QString path = saveDialog_ ? saveDialog_(this, folder_, proposed)
+    const QString path = hooks_.saveDialog ? hooks_.saveDialog(this, folder_, proposed)
                                      : QFileDialog::getSaveFileName(this, QString(), QDir(folder_).filePath(proposed),
                                                                     QStringLiteral("CSVファイル(*.csv)"));
     if (path.isEmpty()) return;

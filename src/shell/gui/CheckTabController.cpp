@@ -27,8 +27,11 @@ CheckTabController::CheckTabController(QWidget* page, MainContext& context)
         presenter_.MovePage(page);
         SetResultViewButtons();
     });
+    // The list's file and the draw judged against: the red line when they disagree.
+    doc.StateChanged.Connect([this] { widgets_->ShowListDraw(ListDrawLine()); });
     // Another draw while shown: its results and the game table, the list judged anew.
     ctx_.draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) {
+        widgets_->ShowListDraw(ListDrawLine());
         if (!Shown() || waiting_) return;
         ShowDraw();
         SetResultViewButtons();

@@ -8,6 +8,7 @@
 #include "shell/ListCommands.h"
 #include "shell/gui/CommandTable.h"
 #include "singles/clsTClipImport.h"
+#include "support/NumberText.h"
 #include "support/Report.h"
 
 namespace kujimate {
@@ -51,11 +52,18 @@ void EditCommands::DeleteDuplicates() {
 }
 
 void EditCommands::ClipboardCopy(int index) {
-    clsTClipboard().Run(index, ctx_.document.Singles(), [](const std::string& text) {
+    bool copied = false;
+    clsTClipboard().Run(index, ctx_.document.Singles(), [&copied](const std::string& text) {
         QClipboard* cb = QApplication::clipboard();
         cb->clear();
         cb->setText(QString::fromStdString(text));
+        copied = true;
     });
+    const char* layouts[] = {"買い目（１口が行）", "買い目（１口が列）"};
+    if (copied)
+        ctx_.Note(QStringLiteral("%1 %2口をクリップボードへコピーしました")
+                      .arg(QString::fromUtf8(layouts[index == clsTClipboard::ColumnLayout ? 1 : 0]),
+                           QString::fromStdString(FormatNumber(static_cast<int64_t>(ctx_.document.Count()), "#,##0"))));
 }
 
 void EditCommands::ClipboardImport(int index) {

@@ -59,8 +59,13 @@ void FileCommands::Open() {
 }
 
 void FileCommands::OpenFromOutside(const QString& path) {
-    if (ctx_.busy || path.isEmpty() || !MayReplaceList()) return;
-    OpenPath(QFileInfo(path).absoluteFilePath());
+    if (!path.isEmpty()) OpenFile(QFileInfo(path).absoluteFilePath());
+}
+
+bool FileCommands::OpenFile(const QString& path) {
+    if (ctx_.busy || !MayReplaceList()) return false;
+    OpenPath(path);
+    return true;
 }
 
 void FileCommands::OpenPath(QString path) {
@@ -94,6 +99,7 @@ bool FileCommands::Save() {
     if (saved) {
         ctx_.document.Saved(file);
         Remember(file, true);
+        ctx_.Note(QStringLiteral("保存しました：") + QFileInfo(QString::fromStdString(file)).fileName());
     }
     return saved;
 }
@@ -116,6 +122,7 @@ bool FileCommands::SaveAs() {
     if (saved) {
         ctx_.document.Saved(path.toStdString());
         Remember(path.toStdString(), true);
+        ctx_.Note(QStringLiteral("保存しました：") + QFileInfo(path).fileName());
     }
     return saved;
 }

@@ -25,6 +25,9 @@ public:
     // A file from outside the dialogs: the save question, then it opens as File > Open opens
     // the one chosen. A relative path is the user's, relative to where they are.
     void OpenFromOutside(const QString& path);
+    // The file, after the save question, as File > Open opens the one chosen; false when the
+    // list was kept (busy, or the question stopped it).
+    bool OpenFile(const QString& path);
 
     void New();
     void Open();

@@ -52,6 +52,8 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     fraMaker->setGeometry(Scaled(48, 160, 265, 65));
     cmdKasumiworksDownload_ = new QPushButton(fraMaker);
     cmdKasumiworksDownload_->setGeometry(Scaled(16, 24, 129, 30));
+    cmdKasumiworksDownload_->setToolTip(
+        QStringLiteral("海外チームの短い名前の一覧をKasumiworksのサイトからダウンロードします（開催情報のチーム名に使います）"));
 
     chkDownload_ = new QCheckBox(QStringLiteral("ダウンロード時に確認"), page);
     chkDownload_->setObjectName(QStringLiteral("chkDownload"));
@@ -135,5 +137,23 @@ void HomeTab::ShowKaisaiInfo(const ScheduleRecord& schedule) {
 }
 
 void HomeTab::ShowVersion() { lblVersion_->setText(QString::fromStdString(VersionLabelText())); }
+
+namespace {
+QString DownloadTip(int kind, int32_t draw, bool stored) {
+    static const char* const names[] = {"開催情報", "投票状況", "くじ結果"};
+    static const char* const contents[] = {"（対象の11試合と販売日程）", "（totoの投票率。推定金額に使います）",
+                                           "（試合結果と等級ごとの当せん金）"};
+    const QString name = QString::fromUtf8(names[kind]);
+    const QString fetch = name + QString::fromUtf8(contents[kind]) + QStringLiteral("をオフィシャルサイトからダウンロードします");
+    if (draw < 1) return QStringLiteral("開催回の") + fetch + QStringLiteral("（先に開催回を設定して下さい）");
+    const QString of = QStringLiteral("第%1回の").arg(draw);
+    return stored ? of + name + QStringLiteral("は保存済みです") : of + fetch;
+}
+}  // namespace
+
+void HomeTab::SetDownloadTips(int32_t draw, const std::array<bool, 3>& stored) {
+    for (int i = 0; i < 3; ++i)
+        cmdOfficialDownload_[static_cast<size_t>(i)]->setToolTip(DownloadTip(i, draw, stored[static_cast<size_t>(i)]));
+}
 
 }  // namespace kujimate

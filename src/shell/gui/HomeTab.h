@@ -24,6 +24,8 @@ public:
     // The draw panel for the schedule at the moment now; hidden without a schedule.
     void ShowKaisaiInfo(const ScheduleRecord& schedule);
     void ShowVersion();
+    // Each download button's tooltip says what it fetches for the draw, or that it is stored.
+    void SetDownloadTips(int32_t draw, const std::array<bool, 3>& stored);
     void ApplyColorScheme();
 
     QLineEdit* txtScheduleNo() const { return txtScheduleNo_; }

@@ -67,8 +67,9 @@ void HomeTabController::ShowKaisaiInfo() { widgets_->ShowKaisaiInfo(ctx_.draw.Sc
 
 // A kind already stored for the current draw cannot be downloaded again.
 void HomeTabController::SetDownloadButtons() {
-    const bool stored[] = {ctx_.draw.CheckScheduleFile(), ctx_.draw.CheckVoteFile(), ctx_.draw.CheckResultFile()};
-    for (int i = 0; i < 3; ++i) ctx_.commands.SetEnabled(QStringLiteral("cmdOfficialDownload"), i, !stored[i]);
+    const std::array<bool, 3> stored{ctx_.draw.CheckScheduleFile(), ctx_.draw.CheckVoteFile(), ctx_.draw.CheckResultFile()};
+    for (int i = 0; i < 3; ++i) ctx_.commands.SetEnabled(QStringLiteral("cmdOfficialDownload"), i, !stored[static_cast<size_t>(i)]);
+    widgets_->SetDownloadTips(ctx_.draw.Kaisaikai(), stored);
 }
 
 void HomeTabController::OfficialDownload(int index) {
@@ -77,9 +78,10 @@ void HomeTabController::OfficialDownload(int index) {
         AppMessage("開催回を設定して下さい", MsgIcon::Information);
     } else {
         const bool ask = AskBeforeDownload();
-        if (index == 0) ctx_.draw.GetSchedule(ask);
-        else if (index == 1) ctx_.draw.GetVote(ask);
-        else ctx_.draw.GetResult(ask);
+        clsTMain& d = ctx_.draw;
+        const bool got = index == 0 ? d.GetSchedule(ask) : index == 1 ? d.GetVote(ask) : d.GetResult(ask);
+        const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
+        if (got) ctx_.Note(QStringLiteral("第%1回 %2をダウンロードしました").arg(d.Kaisaikai()).arg(QString::fromUtf8(kinds[index])));
     }
     SetDownloadButtons();
 }

@@ -3,6 +3,7 @@
 // settings read at start, the busy flag, the command table and the tab switch. The window
 // owns it and hands it to each part it wires; the parts keep no copies of what it holds.
 #include <QString>
+#include <functional>
 
 #include "shell/AppSettings.h"
 #include "shell/clsTDocument.h"
@@ -44,6 +45,8 @@ struct MainContext {
     // A long operation works on the list and lets events run: tabs, downloads, edits and
     // closing wait.
     bool busy = false;
+    // A short line in the status bar that says what a command has just done.
+    std::function<void(const QString& text)> Note = [](const QString&) {};
 };
 
 // Busy for the lifetime of the object.

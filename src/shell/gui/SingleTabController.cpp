@@ -30,7 +30,10 @@ SingleTabController::SingleTabController(QWidget* page, MainContext& context)
     doc.HistoryMoved.Connect([this] {
         if (Shown()) TakeListAgain();
     });
+    // The list's file and the draw shown: the red line when they disagree.
+    doc.StateChanged.Connect([this] { widgets_->ShowListDraw(ListDrawLine()); });
     ctx_.draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) {
+        widgets_->ShowListDraw(ListDrawLine());
         if (!Shown()) return;
         widgets_->Schedure(ctx_.draw.Schedule());
         presenter_.SetVote(ctx_.draw.Vote());

@@ -2,6 +2,7 @@
 
 #include "shell/HomeTexts.h"
 #include "shell/clsTMain.h"
+#include "ui/gui/clsStatusNote.h"
 
 namespace kujimate {
 
@@ -10,8 +11,11 @@ StatusBar::StatusBar(QWidget* parent, clsTMain& draw) : QLabel(parent), draw_(dr
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setIndent(4);
+    note_ = new clsStatusNote(this);
     draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) { ShowDraw(); });
 }
+
+void StatusBar::Note(const QString& text) { note_->Show(text); }
 
 void StatusBar::ShowDraw() {
     setText(QString::fromStdString(StatusDrawText(draw_.Kaisaikai(), draw_.Kumi()) + StatusVoteText(draw_.Vote())));

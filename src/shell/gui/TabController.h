@@ -3,6 +3,7 @@
 // tab follows the draw's and the list's notifications itself, as far as it is shown.
 #include <QObject>
 
+#include "shell/HomeTexts.h"
 #include "shell/gui/MainContext.h"
 
 namespace kujimate {
@@ -18,6 +19,12 @@ public:
     bool Shown() const { return ctx_.tabs.CurrentTab() == index_; }
 
 protected:
+    // The red line of the Single and Check tabs when the list's file is of another draw than
+    // the one shown; empty when they agree.
+    QString ListDrawLine() const {
+        return QString::fromStdString(ListDrawText(ctx_.document.CurrentFile(), ctx_.draw.Kaisaikai()));
+    }
+
     MainContext& ctx_;
 
 private:

@@ -6,16 +6,20 @@
 
 namespace kujimate {
 
+class FileCommands;
+
 class ToolCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ToolCommands(MainContext& context, QObject* parent = nullptr);
+    // files: a row of the ledger opens its list as File > Open would.
+    ToolCommands(MainContext& context, FileCommands& files, QObject* parent = nullptr);
 
 private:
     void ShowLedger();
     void ShowAbout();
 
     MainContext& ctx_;
+    FileCommands& files_;
 };
 
 }  // namespace kujimate

@@ -43,4 +43,14 @@ QString clsCommonDialog::SaveFile(QWidget* owner, const QString& filter, const Q
     return d.selectedFiles().first();
 }
 
+QString clsCommonDialog::SelectFolder(QWidget* owner, const QString& dir, const QString& title) {
+    if (g_script) return g_script({false, QString(), dir, QString(), title, true});
+    QFileDialog d(owner, title, dir);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
 }  // namespace kujimate

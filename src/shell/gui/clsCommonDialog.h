@@ -11,6 +11,7 @@ public:
     struct Request {
         bool save;
         QString filter, dir, defaultName, title;
+        bool folder = false;  // a folder is asked for (SelectFolder)
     };
     // When set, answers every dialog instead of showing it (empty text: cancelled). Installed
     // by the window's services object (shell/gui/GuiServices.h) for tests and benchmarks.
@@ -22,6 +23,8 @@ public:
                      const QString& strTitle, bool blnMulti = false, int lngFilterIndex = 1);
     QString SaveFile(QWidget* hwndOwner, const QString& strFilter, const QString& strDir, const QString& defaultName,
                      const QString& strTitle);
+    // An existing folder, starting at strDir; empty text when cancelled.
+    QString SelectFolder(QWidget* hwndOwner, const QString& strDir, const QString& strTitle);
 };
 
 // "CSVファイル(*.csv)".

@@ -56,7 +56,7 @@ frmMain::frmMain() : commands_(new CommandTable(this)), ctx_(this, *commands_, *
     files_ = new FileCommands(ctx_, this);
     recovery_ = new RecoveryKeeper(ctx_, this);
     new EditCommands(ctx_, this);
-    new ToolCommands(ctx_, this);
+    new ToolCommands(ctx_, *files_, this);
 }
 
 // A write of the recovery copy in flight ends before the list it copies goes.
@@ -76,6 +76,7 @@ void frmMain::BuildContent() {
     scroller_->setWidget(picForm_);
     setCentralWidget(scroller_);
     statusBar_ = new StatusBar(picForm_, ctx_.draw);
+    ctx_.Note = [this](const QString& text) { statusBar_->Note(text); };
 
     picMenu_ = new QWidget(picForm_);
     picMenu_->setObjectName(QStringLiteral("picMenu"));
@@ -164,9 +165,11 @@ void frmMain::StartUp(const QStringList& files) {
 }
 
 void frmMain::SetFormSize() {
-    const int cw = Sx(ContentWidth);
-    const int ch = Sy(ContentHeight) + menuBar()->sizeHint().height();
-    QSize want(cw, ch);
+    // Around the content: the menu bar as this platform's style lays it out once shown (on
+    // Windows it stands taller than its size hint, and the content would need scroll bars).
+    const QSize around = isVisible() ? size() - scroller_->maximumViewportSize()
+                                     : QSize(0, menuBar()->sizeHint().height());
+    QSize want = QSize(Sx(ContentWidth), Sy(ContentHeight)) + around;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         resize(want);

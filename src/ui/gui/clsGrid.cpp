@@ -109,6 +109,11 @@ bool clsGrid::KeyPress(int key, Qt::KeyboardModifiers mods) {
     switch (key) {
     case Qt::Key_PageUp: emit PageKey(-1); return true;
     case Qt::Key_PageDown: emit PageKey(1); return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!paged_) break;
+        emit PageEnd(key == Qt::Key_End);
+        return true;
     case Qt::Key_Space:
         if (cursor_) emit MouseClick(1, 0, cursorCol_, cursorRow_);
         else emit MouseClick(1, 0, 1, firstRow_);
@@ -135,6 +140,12 @@ bool clsGrid::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (KeyPress(k->key(), k->modifiers() & ~Qt::KeypadModifier)) return true;
+    } else if (e->type() == QEvent::Wheel && paged_ && static_cast<QWheelEvent*>(e)->angleDelta().y() != 0) {
+        for (int steps = wheel_.Add(*static_cast<QWheelEvent*>(e)); steps != 0; steps -= steps > 0 ? 1 : -1)
+            emit PageKey(steps > 0 ? 1 : -1);
+        // Taken: the window's scroller must not scroll as well.
+        e->accept();
+        return true;
     } else if (e->type() == QEvent::FocusIn) {
         // After the window has announced the grid itself.
         QMetaObject::invokeMethod(this, &clsGrid::AnnounceFocus, Qt::QueuedConnection);

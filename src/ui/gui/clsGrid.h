@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/GridGeometry.h"
+#include "ui/gui/WheelSteps.h"
 
 namespace kujimate {
 
@@ -61,6 +62,9 @@ public:
     // asks for the cell's menu; without one, Space is a left click on cell (1, firstRow).
     void KeyboardUse(bool cursor, int firstRow);
     bool HasCursor() const { return cursor_; }
+    // The grid shows one page of many (after KeyboardUse): the wheel over it turns the pages
+    // (PageKey) and, while it has focus, Home and End go to the first and the last (PageEnd).
+    void PagedView(bool on) { paged_ = on; }
     int CursorCol() const { return cursorCol_; }
     int CursorRow() const { return cursorRow_; }
     // What assistive technology reads for a cell, when set: its name (else the caption) and
@@ -74,8 +78,11 @@ signals:
     void MouseClick(int Button, int Shift, int lngCol, int lngRow);
     // The context-menu key or Shift+F10 on the cursor's cell.
     void ContextKey(int lngCol, int lngRow);
-    // Page Up (-1) or Page Down (+1) while the grid has focus.
+    // Page Up (-1) or Page Down (+1) while the grid has focus; in a paged view also a notch
+    // of the wheel over it.
     void PageKey(int step);
+    // Home (false) or End (true) in a paged view with focus.
+    void PageEnd(bool last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -111,6 +118,8 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
     bool keyboard_ = false;
     bool cursor_ = false;
+    bool paged_ = false;
+    WheelSteps wheel_;
     int firstRow_ = 1;
     int cursorCol_ = 1;
     int cursorRow_ = 1;

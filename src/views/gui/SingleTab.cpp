@@ -12,6 +12,7 @@
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/CardPictures.h"
 #include "views/gui/PageArrow.h"
+#include "views/gui/ViewColors.h"
 #include "views/gui/clsTSingleDraw.h"
 #include "views/gui/clsTSingleGame.h"
 #include "ui/gui/DisplayScale.h"
@@ -54,6 +55,13 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
         x += 128;
     }
     cmdSort_->installEventFilter(this);
+    cmdSort_->setToolTip(QStringLiteral("シングルを推定金額、マーク（1・0・2の数）、人気、当せん数の順に並べ替えます"));
+
+    // Right of the buttons, over the cards and the composition.
+    lblListDraw_ = new QLabel(page);
+    lblListDraw_->setObjectName(QStringLiteral("lblListDraw"));
+    lblListDraw_->setGeometry(Sx(x), Sy(8), Sx(CountLeft + 180 - x), Sy(26));
+    ListDrawLook(lblListDraw_);
 
     picGameS_ = NewPanel(page, "picGameS");
     picGameS_->move(Sx(GameLeft), Sy(TopRow));
@@ -133,6 +141,9 @@ void SingleTab::Initialize(clsTSingle* presenter, std::function<bool()> blocked)
         if (step < 0) presenter_->MovePrevious();
         else presenter_->MoveNext();
     });
+    connect(draw_, &clsTSingleDraw::PageEnd, this, &SingleTab::GoToPage);
+    count_->Grid().Surface()->setToolTip(
+        QStringLiteral("試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示に切り替え"));
     connect(count_, &CountGridView::Click, this, [this](int, int, int column, int row) {
         if (!Blocked()) presenter_->CountClick(column, row);
     });
@@ -157,6 +168,17 @@ void SingleTab::Schedure(const ScheduleRecord& record) { game_->Schedure(record)
 
 QPoint SingleTab::SortMenuPosition() const {
     return sortByKey_ ? cmdSort_->mapToGlobal(QPoint(0, cmdSort_->height())) : QCursor::pos();
+}
+
+void SingleTab::ShowListDraw(const QString& text) {
+    lblListDraw_->setText(text);
+    lblListDraw_->setVisible(!text.isEmpty());
+}
+
+void SingleTab::GoToPage(bool last) {
+    if (Blocked()) return;
+    const int32_t page = last ? presenter_->LastPage() : 0;
+    if (page != presenter_->Page()) presenter_->MovePage(page);
 }
 
 void SingleTab::SingleCountText(const std::string& text) { lblSingleCount_->setText(QString::fromStdString(text)); }

@@ -4,6 +4,7 @@
 // it; the tab's controller gives the buttons their commands.
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -35,6 +36,9 @@ public:
     void Schedure(const ScheduleRecord& record);
     // Where the sort menu opens: under the button when it was pressed by key, else at the pointer.
     QPoint SortMenuPosition() const;
+    // The red line over the tables when the list is of another draw than the one shown;
+    // empty text hides it.
+    void ShowListDraw(const QString& text);
 
     // The buttons, for the commands they share with the menus.
     QPushButton* cmdSingleAdd() const { return cmdSingleAdd_; }
@@ -59,6 +63,8 @@ protected:
 
 private:
     bool Blocked() const { return blocked_ && blocked_(); }
+    // The first or the last page; nothing when it is the one shown.
+    void GoToPage(bool last);
 
     QWidget* page_;
     clsTSingle* presenter_ = nullptr;
@@ -76,6 +82,7 @@ private:
     QWidget* picSinglePage_ = nullptr;
     QWidget* picComment1_ = nullptr;
     QLabel* lblSingleCount_ = nullptr;
+    QLabel* lblListDraw_ = nullptr;
     QLabel* lblPage_ = nullptr;
     PageArrow* imgMovePrevious_ = nullptr;
     PageArrow* imgMoveNext_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -25,6 +26,14 @@ const QColor LineColor(245, 80, 165);
 const QColor TintedCard(253, 214, 201);
 // Display order of the marks in a row: 1, 0, 2.
 int Position(int code) { return code == 1 ? 0 : code == 0 ? 1 : 2; }
+
+QString MarkTip(int code, int match) {
+    static const char* const meaning[] = {"その他", "ホーム勝ち", "アウェイ勝ち"};
+    return QStringLiteral("第%1試合を %2（%3）に変更／空のカードではシングルを追加")
+        .arg(match + 1)
+        .arg(code)
+        .arg(QString::fromUtf8(meaning[code]));
+}
 
 class CardMarkAccessible : public QAccessibleWidget {
 public:
@@ -142,11 +151,13 @@ void clsTSingleDraw::Initialize(clsPictureBox* area) {
         label->setText(QString::number(s + 1));
         label->setGeometry(SxFloor(SlotWidth * s + 2), (numberRow_ - 16) / 2 + 1, SxFloor(50), 16);
         SetNo(s, s + 1, false);
+        label->setToolTip(QStringLiteral("クリックでこのシングルを選択／選択を解除"));
         connect(label, &clsClickLabel::Clicked, this, [this, s] { emit NoClick(s); });
         for (int c = 0; c < 3; ++c)
             for (int k = 0; k < Matches; ++k) {
                 auto* m = new CardMark(area, s * 1000 + c * 100 + k);
                 m->setObjectName(NewControlName(area));
+                m->setToolTip(MarkTip(c, k));
                 m->SetNumberLabel(label);
                 m->SetPicture(&images_[static_cast<size_t>(c)][0]);
                 const QPixmap& pic = images_[static_cast<size_t>(c)][0];
@@ -293,6 +304,8 @@ bool clsTSingleDraw::KeyPress(int key) {
     case Qt::Key_Down: MoveCursor(cursorSlot_, cursorRow_ + 1, cursorPos_); return true;
     case Qt::Key_PageUp: emit PageKey(-1); return true;
     case Qt::Key_PageDown: emit PageKey(1); return true;
+    case Qt::Key_Home: emit PageEnd(false); return true;
+    case Qt::Key_End: emit PageEnd(true); return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -312,6 +325,13 @@ bool clsTSingleDraw::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const auto mods = k->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::NoModifier && KeyPress(k->key())) return true;
+    } else if (e->type() == QEvent::Wheel && static_cast<QWheelEvent*>(e)->angleDelta().y() != 0) {
+        // Also the wheel turned over a card's mark or number, which leave it to the area.
+        for (int steps = wheel_.Add(*static_cast<QWheelEvent*>(e)); steps != 0; steps -= steps > 0 ? 1 : -1)
+            emit PageKey(steps > 0 ? 1 : -1);
+        // Taken: the window's scroller must not scroll as well.
+        e->accept();
+        return true;
     }
     return QObject::eventFilter(watched, e);
 }

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include "ui/gui/WheelSteps.h"
+
 namespace kujimate {
 
 class clsPictureBox;
@@ -49,8 +51,11 @@ public:
 signals:
     void NoClick(int slot);
     void MouseDown(int slot, int code, int match, int button);
-    // Page Up (-1) or Page Down (+1) while the card area has focus.
+    // Page Up (-1) or Page Down (+1) while the card area has focus, or a notch of the wheel
+    // over it.
     void PageKey(int step);
+    // Home (false) or End (true) while the card area has focus.
+    void PageEnd(bool last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -70,6 +75,7 @@ private:
     int numberRow_ = 21;
     int matchRow_ = 26;
     int lastChanges_ = 0;
+    WheelSteps wheel_;
     int cursorSlot_ = 0;
     int cursorRow_ = 0;
     int cursorPos_ = 0;
