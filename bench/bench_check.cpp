@@ -7,6 +7,7 @@
 
 #include "BenchLists.h"
 #include "check/clsTChances.h"
+#include "check/Judging.h"
 #include "check/clsTResult.h"
 
 using namespace kujimate;
@@ -97,14 +98,9 @@ void ChancesCompanion(benchmark::State& state) {
     const VoteRecord vote = bench::TypicalVote();
     const ResultRecord result = bench::TypicalResult();
     for (auto _ : state) {
-        clsTResult check;
-        check.Initialize();
-        check.UseResultTemp(false);
-        check.SetResultData(result.DrawNo, result.Group, result, false);
-        for (int k = 0; k < state.range(0); ++k) check.SetNextData();
         clsTChances chances;
         chances.SetVote(vote);
-        chances.SetStates(check.MultiResult().States());
+        chances.SetStates(RevealedStates(result, static_cast<int>(state.range(0))));
         const ChanceFigures f = chances.Compute(list);
         std::string out;
         char buf[64];
