@@ -6,18 +6,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "AccessibleTree.h"
+
 namespace kujimate::test {
 
 namespace {
 bool Visible(QAccessibleInterface* a) { return a && a->isValid() && !a->state().invisible; }
 
-// Depth first over shown nodes; stops at the first node match accepts.
+// The first shown node, depth first, that match accepts.
 QAccessibleInterface* Walk(QAccessibleInterface* node, const std::function<bool(QAccessibleInterface*)>& match) {
-    if (!Visible(node)) return nullptr;
-    if (match(node)) return node;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* hit = Walk(node->child(i), match)) return hit;
-    return nullptr;
+    return FindAccessible(node, [&](QAccessibleInterface* a) { return Visible(a) && match(a); });
 }
 
 QAccessibleInterface* Named(QAccessibleInterface* from, const QString& name) {

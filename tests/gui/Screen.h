@@ -1,7 +1,8 @@
 #pragma once
 // The window as assistive technology reads it: nodes found by the names a screen reader
 // speaks (a caption, a label's text, a grid's name or its header), their states, the value
-// beside a caption, a grid's rows. Only what is shown is found.
+// beside a caption, a grid's rows. Only what is shown is found (AccessibleTree.h finds by
+// role and description, shown or not).
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
