@@ -264,7 +264,8 @@ void clsTResult::ShowPage_Sub(int32_t page) {
     const JudgeTable judge = GetJudgeTable(multi_.States());
     for (int b = 0; b < PageSize; ++b) {
         const int32_t i = PageSize * page + b;
-        if (i >= 0 && i < count_) {
+        // Only what was judged: the list read may have been replaced since it was handed over.
+        if (i >= 0 && i < static_cast<int32_t>(grades_.size())) {
             std::array<uint8_t, 12> digits{};
             std::array<uint8_t, 11> states{};
             UnpackSingle((*singles_)[static_cast<size_t>(i)], digits.data());

@@ -93,6 +93,21 @@ TEST_F(CheckTab, NothingKnownMeansGradeOneForEverySingle) {
     EXPECT_FALSE(view.next);
 }
 
+// The window replaces the list it lent the tab (an import) before it hands the new one over
+// with the draw's result; the page must show only what the judging saw, not read past it.
+TEST_F(CheckTab, AListReplacedBeforeItIsHandedOverIsReadOnlyAsFarAsItGoes) {
+    result.SetResultData(812, "", Official(R), false);
+    result.SetSingle(25, held = std::vector<int32_t>(25, S(R)));
+    held = std::vector<int32_t>{S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})};
+    view.filled = view.cleared = 0;
+    result.SetResultData(812, "", Official(R), true);
+    EXPECT_EQ(result.Grades().size(), 1u);
+    EXPECT_EQ(view.filled, 1);
+    EXPECT_EQ(view.cleared, 9);
+    result.SetSingle(1, held);
+    EXPECT_EQ(view.count, "1");
+}
+
 TEST_F(CheckTab, RevealingOneMatchAtATime) {
     std::vector<int32_t> list{S(R), S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), S({0, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0})};
     result.SetResultData(812, "", Official(R), false);
