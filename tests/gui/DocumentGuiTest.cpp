@@ -49,7 +49,7 @@ protected:
             requests.push_back(r);
             return answer;
         });
-        users = folder / "UserData/KUJIMATE";
+        users = folder / "UserData" / "KUJIMATE";
         w = StartMain();
         ASSERT_NE(w, nullptr);
     }

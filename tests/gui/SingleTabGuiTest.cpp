@@ -85,7 +85,7 @@ protected:
         services.InstallDialogScript([this](const clsCommonDialog::Request&) { return answer; });
         w = StartMain();
         ASSERT_NE(w, nullptr);
-        users = folder / "UserData/KUJIMATE";
+        users = folder / "UserData" / "KUJIMATE";
     }
     void TearDown() override {
         if (w) w->close();

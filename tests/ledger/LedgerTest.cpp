@@ -9,6 +9,7 @@
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlSchedule.h"
 #include "ledger/clsTLedger.h"
+#include "support/FileAccess.h"
 #include "singles/clsTFileCSV.h"
 #include "singles/clsTNumber.h"
 
@@ -249,6 +250,15 @@ TEST_F(Ledger, EmptyAndMissingFolders) {
     EXPECT_FALSE(l.Build((folder / "nothing").string(), 200));
     WriteBytes(folder / "plain", "x");
     EXPECT_FALSE(l.Build((folder / "plain").string(), 200));
+
+    // A folder and a file named in Japanese, as a user's folder on Windows may well be.
+    const fs::path season = folder / FsPath("シーズン 2026");
+    fs::create_directories(season);
+    ASSERT_TRUE(clsTFileCSV().CsvSave(PathText(season / FsPath("KMATE-900 第1週.csv")), 2, {1, 2}));
+    ASSERT_TRUE(l.Build(PathText(season), 200));
+    ASSERT_EQ(l.Rows().size(), 1u);
+    EXPECT_EQ(l.Rows()[0].Singles, 2);
+    EXPECT_EQ(FsPath(l.Rows()[0].Path), season / FsPath("KMATE-900 第1週.csv"));
 }
 
 TEST_F(Ledger, ARowStandsForTheNewestFileOfItsDraw) {
@@ -271,14 +281,14 @@ TEST_F(Ledger, ARowStandsForTheNewestFileOfItsDraw) {
 TEST_F(Ledger, FolderIsKeptBesideThePrice) {
     EXPECT_EQ(clsTLedger::LoadFolder(), "");
     ASSERT_TRUE(clsTLedger::SavePrice(300));
-    const std::string other = (folder / "他のフォルダ").string();
+    const std::string other = PathText(folder / FsPath("他のフォルダ"));
     ASSERT_TRUE(clsTLedger::SaveFolder(other));
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     EXPECT_EQ(clsTLedger::LoadPrice(), 300);
     ASSERT_TRUE(clsTLedger::SavePrice(250));
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     // A name the code-page-932 file would change is refused, and the kept one stays.
-    for (const std::string& bad : {(folder / "caf\xC3\xA9").string(), (folder / "a\nb").string(), other + " "})
+    for (const std::string& bad : {PathText(folder.Path()) + "/caf\xC3\xA9", PathText(folder.Path()) + "/a\nb", other + " "})
         EXPECT_FALSE(clsTLedger::SaveFolder(bad)) << bad;
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     EXPECT_EQ(clsTLedger::LoadPrice(), 250);

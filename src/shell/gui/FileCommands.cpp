@@ -74,7 +74,9 @@ void frmMain::OpenFromOutside(const QString& path) {
 }
 
 void frmMain::OpenPath(QString path) {
-    path = WithCsvExtension(path);
+    // One spelling per file, the platform's own: dialogs, drops and the command line give
+    // Windows paths with "/" too, and the recent list would hold the file twice.
+    path = QDir::toNativeSeparators(WithCsvExtension(path));
     ClearSingles();
     bool loaded = false;
     std::vector<int32_t> list;
@@ -121,7 +123,7 @@ bool frmMain::FileSaveAs() {
     QString path = clsCommonDialog().SaveFile(this, CsvFilter(), userDataFolder_, proposed,
                                               QStringLiteral("名前を付けて保存"));
     if (path.isEmpty()) return false;
-    path = WithCsvExtension(path);
+    path = QDir::toNativeSeparators(WithCsvExtension(path));
     bool saved = false;
     {
         BusyScope busy(*this);
