@@ -29,10 +29,17 @@ size_t clsTDocument::Step::Bytes() const {
     return sizeof(Step) + positions.capacity() * sizeof(int32_t) + values.capacity() * sizeof(int32_t);
 }
 
+size_t clsTDocument::HeldStepBytes() const {
+    size_t n = 0;
+    for (const Step& s : undo_) n += s.Bytes();
+    for (const Step& s : redo_) n += s.Bytes();
+    return n;
+}
+
 void clsTDocument::SetHistoryLimit(size_t bytes) {
     StateWatch watch(*this);
     historyLimit_ = bytes;
-    Push({});  // trims only
+    Trim();
 }
 
 void clsTDocument::ResetHistory() {
@@ -96,13 +103,15 @@ void clsTDocument::Saved(const std::string& file) {
 }
 
 void clsTDocument::Push(Step step) {
-    if (step.id != 0) {
-        // A new edit ends every redo branch.
-        for (const Step& r : redo_) historyBytes_ -= r.Bytes();
-        redo_.clear();
-        historyBytes_ += step.Bytes();
-        undo_.push_back(std::move(step));
-    }
+    // A new edit ends every redo branch.
+    for (const Step& r : redo_) historyBytes_ -= r.Bytes();
+    redo_.clear();
+    historyBytes_ += step.Bytes();
+    undo_.push_back(std::move(step));
+    Trim();
+}
+
+void clsTDocument::Trim() {
     while (historyBytes_ > historyLimit_ && !undo_.empty()) {
         historyBytes_ -= undo_.front().Bytes();
         baseId_ = undo_.front().id;
@@ -270,13 +279,20 @@ void clsTDocument::Apply(Step& s, bool forward) {
     }
 }
 
+void clsTDocument::ApplyHeld(Step& s, bool forward) {
+    historyBytes_ -= s.Bytes();
+    Apply(s, forward);
+    historyBytes_ += s.Bytes();
+}
+
 bool clsTDocument::Undo() {
     if (undo_.empty()) return false;
     StateWatch watch(*this);
     Step s = std::move(undo_.back());
     undo_.pop_back();
-    Apply(s, false);
+    ApplyHeld(s, false);
     redo_.push_back(std::move(s));
+    Trim();
     FrameChanged();
     Done();
     return true;
@@ -287,8 +303,9 @@ bool clsTDocument::Redo() {
     StateWatch watch(*this);
     Step s = std::move(redo_.back());
     redo_.pop_back();
-    Apply(s, true);
+    ApplyHeld(s, true);
     undo_.push_back(std::move(s));
+    Trim();
     FrameChanged();
     Done();
     return true;
