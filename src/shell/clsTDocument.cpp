@@ -125,6 +125,7 @@ void clsTDocument::Trim() {
 
 bool clsTDocument::ChangeValue(int32_t index, int32_t single) {
     if (index < 0 || index >= Count() || !IsSingleNumber(single)) return false;
+    if (singles_[static_cast<size_t>(index)] == single) return false;  // no step for no change
     StateWatch watch(*this);
     Step s;
     s.kind = Step::Kind::Value;

@@ -222,6 +222,23 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
     EXPECT_FALSE(redo->isEnabled());
 }
 
+// Pressing the outcome a single already has changes nothing: no "*", no step, redo kept.
+TEST_F(DocumentGuiTest, APressThatChangesNothingIsNoEdit) {
+    WriteBytes(users / "list.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n");
+    Open(users / "list.csv");
+    clsTSingleDraw& draw = w->SingleView().Draw();
+    QTest::mouseClick(draw.Mark(0, 1, 0), Qt::LeftButton);  // match 1 is a home win already
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
+    EXPECT_FALSE(w->Action("mnuEdit_Undo")->isEnabled());
+    QTest::mouseClick(draw.Mark(0, 2, 0), Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]*");
+    Trigger("mnuEdit_Undo");
+    QTest::mouseClick(draw.Mark(0, 1, 0), Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
+    EXPECT_FALSE(w->Action("mnuEdit_Undo")->isEnabled());
+    EXPECT_TRUE(w->Action("mnuEdit_Redo")->isEnabled());
+}
+
 TEST_F(DocumentGuiTest, UndoKeepsThePageWhereItCanAndClearsTheSelection) {
     std::string text;
     for (int i = 0; i < 25; ++i) text += "0,0,0,0,0,0,0,0,0,0,0\r\n";
