@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "support/clsAtomicFileWriter.h"
+#include "support/clsFileStream.h"
 
 namespace kujimate {
 
@@ -369,9 +368,8 @@ bool WriteRecoveryCopy(const std::string& fullPath, const RecoveryCopy& copy) {
 }
 
 std::optional<RecoveryCopy> ReadRecoveryCopy(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (ReadFileBytes(fullPath, bytes) != 0) return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
     if (n < sizeof Magic + 16 + 8 || std::memcmp(p, Magic, sizeof Magic) != 0) return std::nullopt;

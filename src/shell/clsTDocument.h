@@ -111,7 +111,7 @@ struct RecoveryCopy {
 
 // Compact binary with a header and a checksum; written beside its target and renamed over it.
 bool WriteRecoveryCopy(const std::string& fullPath, const RecoveryCopy& copy);
-// Empty for a missing, short, damaged or foreign file.
+// Empty for a missing, short, damaged or foreign file, and for anything that cannot be read.
 std::optional<RecoveryCopy> ReadRecoveryCopy(const std::string& fullPath);
 
 }  // namespace kujimate

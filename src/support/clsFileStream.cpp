@@ -37,6 +37,23 @@ std::string FileErrorDescription(int err) {
     }
 }
 
+int ReadFileBytes(const std::string& fullPath, std::string& bytes) {
+    InputFile in;
+    if (int err = in.Open(fullPath)) return err;
+    std::string data;
+    const int64_t size = in.Size();
+    if (size > 0) data.reserve(static_cast<size_t>(size));
+    char buf[65536];
+    for (;;) {
+        size_t n = 0;
+        if (int err = in.Read(buf, sizeof buf, n)) return err;
+        if (n == 0) break;
+        data.append(buf, n);
+    }
+    bytes = std::move(data);
+    return 0;
+}
+
 bool clsFileStream::WriteAtomically(const std::string& full, std::string_view bytes, const char* operation) {
     clsAtomicFileWriter w;
     int err = w.Open(full);

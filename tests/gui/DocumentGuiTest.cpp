@@ -329,6 +329,13 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
         EXPECT_TRUE(rec.Messages().empty());
         EXPECT_FALSE(fs::exists(recovery));
     }
+    // A folder in the copy's place cannot be read: no copy, no question, left where it is.
+    fs::create_directories(recovery / "inside");
+    rec.Clear();
+    w->StartUp({});
+    EXPECT_TRUE(rec.Messages().empty());
+    EXPECT_TRUE(fs::is_directory(recovery / "inside"));
+    EXPECT_TRUE(w->Singles().empty());
 }
 
 TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {

@@ -269,4 +269,7 @@ TEST(Document, RecoveryCopiesComeBackAndDamagedOnesAreRefused) {
     for (int i = 0; i < 5000; ++i) garbage += static_cast<char>(rng());
     EXPECT_TRUE(damaged(garbage));
     EXPECT_FALSE(ReadRecoveryCopy((dir / "missing.dat").string()));
+    // Nothing that cannot be read is a copy, and reading it throws nothing.
+    fs::create_directories(dir / "folder.dat");
+    EXPECT_FALSE(ReadRecoveryCopy((dir / "folder.dat").string()));
 }

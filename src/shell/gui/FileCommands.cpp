@@ -208,10 +208,11 @@ void frmMain::RemoveRecovery() {
 void frmMain::OfferRecovery() {
     const std::string path = RecoveryPath().toStdString();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    // Only a file can be a copy: whatever else stands in its place is not ours to take away.
+    if (!clsFileSystemObject().FileExists(path)) return;
     std::optional<RecoveryCopy> copy = ReadRecoveryCopy(path);
     if (!copy) {
-        // Torn or foreign: nothing in it can be trusted.
+        // Torn, foreign or unreadable: nothing in it can be trusted.
         std::filesystem::remove(path, ec);
         return;
     }
