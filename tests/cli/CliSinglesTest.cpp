@@ -219,13 +219,13 @@ TEST_F(CliSingles, ADrawFileOfTheWrongKindIsRefused) {
 
 // Input that never ends ends the command at the first line above 1 MiB.
 TEST_F(CliSingles, EndlessInputFailsAtTheOverlongLine) {
-#ifdef _WIN32
-    // Windows has no endless device: a file far above the line's limit stands in.
+    // A device is no file (it is refused as a missing one): a file far above the line's
+    // limit stands in for endless input; standard input may be endless.
     WriteBytes(folder / "zeros", std::string(3 << 20, '\0'));
     const std::string zeros = File("zeros");
+#ifdef _WIN32
     const std::string importFromZeros = Exe() + " import <" + ShellQuote(zeros);
 #else
-    const std::string zeros = "/dev/zero";
     const std::string importFromZeros = "{ " + Exe() + " import </dev/zero; }";
 #endif
     const auto start = std::chrono::steady_clock::now();
@@ -265,6 +265,39 @@ TEST_F(CliSingles, BadFilesFailWithOneLineAndNoOutput) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Line(5));
 }
+
+#ifndef _WIN32
+// A fifo (or a device) where the companion reads a file is a missing file: refused at once,
+// never waited on.
+TEST_F(CliSingles, AFifoOrADeviceIsNoFile) {
+    const std::string csv = Singles("a.csv", {R, 0});
+    const std::string voteFile = VoteFile(), resultFile = ResultFile();
+    FifoTrap trap({folder / "fifo.csv", folder / "fifo.xml"});
+    const std::string fifoCsv = ShellQuote(File("fifo.csv")), fifoXml = ShellQuote(File("fifo.xml"));
+    struct Case {
+        std::string args, file;
+    } cases[] = {
+        {"dedupe " + fifoCsv, File("fifo.csv")},
+        {"export rows " + fifoCsv, File("fifo.csv")},
+        {"sort --key mark1 " + fifoCsv, File("fifo.csv")},
+        {"estimate --vote " + voteFile + " " + fifoCsv, File("fifo.csv")},
+        {"check --result " + resultFile + " " + fifoCsv, File("fifo.csv")},
+        {"estimate --vote " + fifoXml + " " + csv, File("fifo.xml")},
+        {"check --result " + fifoXml + " " + csv, File("fifo.xml")},
+        {"sort --key grade --result " + fifoXml + " " + csv, File("fifo.xml")},
+        {"dedupe /dev/null", "/dev/null"},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        auto r = Run(c.args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.args;
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, "kujimate-cli: " + c.file + ": no such file\n") << c.args;
+    }
+    EXPECT_FALSE(trap.Released());
+}
+#endif
 
 // Every file the companion reads, and its program folder, may sit below folders whose names
 // hold Japanese letters and spaces: the answers are those for plain names.
