@@ -195,6 +195,7 @@ void clsTResult::SetSingle_Sub(int32_t count, const std::vector<int32_t>& list) 
                 if (!IsSingleNumber(list[static_cast<size_t>(i)])) {
                     count_ = 0;
                     grades_.clear();
+                    progress.reset();  // the box must not sit behind it
                     Fail("SetSingle_Sub", ErrOverflow);
                     return;
                 }

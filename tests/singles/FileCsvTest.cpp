@@ -26,6 +26,16 @@ protected:
         }
         return ok;
     }
+    // Whether the progress dialog was closed whenever a box showed.
+    bool NoBoxBehindProgress() const {
+        int open = 0;
+        for (const auto& e : rec.entries) {
+            if (e.kind == RecordingReporter::Kind::ProgressOpen) ++open;
+            if (e.kind == RecordingReporter::Kind::ProgressClose) --open;
+            if (e.kind == RecordingReporter::Kind::Message && open != 0) return false;
+        }
+        return true;
+    }
 };
 const std::string L34066 = "1,0,2,1,0,2,1,0,2,1,0";
 }  // namespace
@@ -100,6 +110,7 @@ TEST_F(FileCsvTest, AFieldThatIsNoNumberFailsTheLoadAndLeavesTheArguments) {
         EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
         EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Error);
         EXPECT_EQ(rec.Messages()[0].text, "型が一致しません。 ( 13 )");
+        EXPECT_TRUE(NoBoxBehindProgress()) << line;
     }
     rec.Clear();
     std::vector<int32_t> list;
@@ -107,6 +118,7 @@ TEST_F(FileCsvTest, AFieldThatIsNoNumberFailsTheLoadAndLeavesTheArguments) {
     EXPECT_FALSE(clsTFileCSV().CsvLoad(Path("missing.csv"), count, list));
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
+    EXPECT_TRUE(NoBoxBehindProgress());
 }
 
 TEST_F(FileCsvTest, LoneLineEndsLongLinesAndJunkStayBounded) {
@@ -283,6 +295,7 @@ TEST_F(FileCsvTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(ReadBytes(folder / "keep.csv"), "old\r\n");
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvSave_Sub");
+    EXPECT_TRUE(NoBoxBehindProgress());
     for (const auto& e : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
 }
