@@ -560,6 +560,10 @@ bool clsTFileCSV::CsvLoad_Sub(const std::string& path, int32_t& count, std::vect
                 [&] { ClassFailure(ClassName, Op, ErrTypeMismatch.Description, ErrTypeMismatch.Number); });
         }
         progress.Value(lines);
+        // Lines and not one single (a spreadsheet's export, notes): no singles file. Taken
+        // for one, its contents would go at the next save.
+        if (singles.empty())
+            return progress.Fail([&] { ClassMessage(ClassName, Op, NoSinglesMessage + fso.GetFileName(full)); });
     }
     count = static_cast<int32_t>(singles.size());
     list = std::move(singles);

@@ -266,6 +266,25 @@ TEST_F(CliSingles, BadFilesFailWithOneLineAndNoOutput) {
     EXPECT_EQ(r.out, Line(5));
 }
 
+// A file with lines but no single is no singles file: every file command refuses it, with
+// a message naming it, rather than answer as if the list were empty.
+TEST_F(CliSingles, AFileWithoutSinglesIsRefused) {
+    WriteBytes(folder / "sheet.csv", "date,amount,memo,a,b,c,d,e,f,g,h,i\r\n2025/03/01,200,BIG,1,0,2,1,0,2,1,0,2\r\n");
+    const std::string sheet = ShellQuote(File("sheet.csv"));
+    for (const std::string& args : {"export rows " + sheet, "export columns " + sheet, "dedupe " + sheet,
+                                    "check --result " + ResultFile() + " " + sheet,
+                                    "estimate --vote " + VoteFile() + " " + sheet, "sort --key mark1 " + sheet}) {
+        auto r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(r.err, "kujimate-cli: " + File("sheet.csv") +
+                             ": not a singles file: シングルファイルとして読み込めませんでした：sheet.csv\n")
+            << args;
+    }
+    // An empty file is an empty list.
+    EXPECT_EQ(Run("dedupe " + Singles("none.csv", {})).status, 0);
+}
+
 #ifndef _WIN32
 // A fifo (or a device) where the companion reads a file is a missing file: refused at once,
 // never waited on.

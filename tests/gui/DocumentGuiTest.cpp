@@ -222,6 +222,28 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
     EXPECT_FALSE(redo->isEnabled());
 }
 
+// A file from which no single is read (a spreadsheet's CSV) is a failed open: the user is
+// told, and the file is not the list's, so a save asks for a name and never overwrites it.
+TEST_F(DocumentGuiTest, AFileWithoutSinglesIsNotTakenAsTheListsFile) {
+    const std::string sheet = "date,amount,memo,a,b,c,d,e,f,g,h,i\r\n2025/03/01,200,BIG,1,0,2,1,0,2,1,0,2\r\n";
+    WriteBytes(users / "KMATE-812.csv", sheet);
+    Open(users / "KMATE-812.csv");
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].text, "シングルファイルとして読み込めませんでした：KMATE-812.csv");
+    EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(w->CurrentFile().isEmpty());
+    EXPECT_EQ(w->windowTitle(), Plain);
+    EXPECT_TRUE(w->Recent().Paths().empty());
+    w->SingleView().cmdSingleAdd()->click();
+    requests.clear();
+    answer.clear();  // the save dialog cancelled
+    Trigger("mnuFile_Save");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(ReadBytes(users / "KMATE-812.csv"), sheet);
+}
+
 // Pressing the outcome a single already has changes nothing: no "*", no step, redo kept.
 TEST_F(DocumentGuiTest, APressThatChangesNothingIsNoEdit) {
     WriteBytes(users / "list.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n");
