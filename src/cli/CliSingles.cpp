@@ -364,6 +364,8 @@ int Import(const std::vector<std::string>& argv) {
     if (reader.Failed())
         return cli::Fail(std::string("stdin: not clipboard text: ") + ErrTypeMismatch.Description + " ( " +
                          std::to_string(ErrTypeMismatch.Number) + " )");
+    // No single is an answer for text, not a failure; but it is said.
+    if (reader.Singles.empty()) cli::Fail("stdin: no single in the text", 0);
     Put(SinglesText(reader.Singles));
     return 0;
 }

@@ -181,6 +181,14 @@ TEST_F(CliSingles, DedupeExportAndImport) {
     r = Run("import", "07:10210210210\r\n1021 0210 210\r\nNo.3:10210210213\r\n22222222222\n00000000000\r\n12");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Line(R) + Line(R));
+    EXPECT_EQ(r.err, "");
+    // Text without a single is an answer, said on stderr.
+    for (const std::string& text : {std::string(), std::string("nothing here\r\n"), std::string("10210210210\n22222222222\n")}) {
+        r = Run("import", text);
+        EXPECT_EQ(r.status, 0) << text;
+        EXPECT_EQ(r.out, "") << text;
+        EXPECT_EQ(r.err, "kujimate-cli: stdin: no single in the text\n") << text;
+    }
 }
 
 // A draw file that reads cleanly but holds no record of the kind asked for is refused,
