@@ -17,6 +17,7 @@
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
+#include "singles/clsTClipImport.h"
 #include "singles/clsTFileCSV.h"
 #include "ui/gui/clsClickLabel.h"
 #include "views/gui/SingleTab.h"
@@ -358,6 +359,42 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_TRUE(fs::is_directory(recovery / "inside"));
     EXPECT_TRUE(w->Singles().empty());
+}
+
+// Started with a file after the program was killed: a restored list stays, the file named is
+// not opened and the status bar says so; declined, the file opens.
+TEST_F(DocumentGuiTest, ARestoredListIsNotReplacedByTheFileNamedAtStart) {
+    WriteBytes(users / "KMATE-812.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
+    WriteBytes(users / "other.csv", "2,2,2,2,2,2,2,2,2,2,2\r\n2,2,2,2,2,2,2,2,2,2,2\r\n");
+    const QString other = QString::fromStdString((users / "other.csv").string());
+    auto killAfterAnEdit = [&] {
+        rec.defaultChoice = Answer::No;  // the list before is given up
+        Open(users / "KMATE-812.csv");
+        w->SingleView().cmdSingleAdd()->click();
+        w->WriteRecovery();
+        w->FinishRecoveryWrite();
+        w.reset();  // died without a word
+        w = StartMain();
+        ASSERT_NE(w, nullptr);
+        rec.Clear();
+        rec.defaultChoice = Answer::Cancel;
+    };
+    killAfterAnEdit();
+    const std::vector<int32_t> edited{DigitsToSingle("11111111111"), 0};
+    rec.answers = {true};
+    w->StartUp({other});
+    ASSERT_EQ(rec.Messages().size(), 1u);  // the recovery question only, no save question
+    EXPECT_EQ(w->Singles(), edited);
+    EXPECT_EQ(w->CurrentFile().toStdString(), (users / "KMATE-812.csv").string());
+    EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]*");
+    EXPECT_EQ(w->StatusText(), "復元したシングルリストを表示しています（other.csv は開いていません）");
+    EXPECT_TRUE(fs::exists(w->RecoveryPath().toStdString()));
+
+    killAfterAnEdit();
+    rec.answers = {false};
+    w->StartUp({other});
+    EXPECT_EQ(w->Singles().size(), 2u);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [other.csv]");
 }
 
 TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {

@@ -50,6 +50,7 @@ constexpr int ContentWidth = 1005;
 constexpr int ContentHeight = 655;
 constexpr int TabBarWidth = 70;
 constexpr int StatusHeight = 22;
+constexpr int StatusNoteMs = 5000;
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
@@ -429,6 +430,13 @@ void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) 
 }
 
 QString frmMain::StatusText() const { return statusBar_->text(); }
+
+void frmMain::ShowStatusNote(const QString& note) {
+    statusBar_->setText(note);
+    QTimer::singleShot(StatusNoteMs, statusBar_, [this, note] {
+        if (statusBar_->text() == note) SetStatusText();
+    });
+}
 
 void frmMain::SetStatusText() { statusBar_->setText(QString::fromStdString(statusDrawText_ + StatusVoteText(vote_))); }
 
