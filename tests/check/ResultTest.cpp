@@ -276,7 +276,9 @@ TEST_F(CheckTab, TheProgressDialogFrom10001Singles) {
     for (const auto& e : rec.entries) {
         if (e.kind == K::ProgressOpen) ++open;
         if (e.kind == K::ProgressClose) --open;
-        if (e.kind == K::Message) EXPECT_EQ(open, 0);
+        if (e.kind == K::Message) {
+            EXPECT_EQ(open, 0);
+        }
     }
     EXPECT_EQ(result.Count(), 0);
 }
