@@ -452,9 +452,12 @@ void frmMain::OfficialDownload(int index) {
         AppMessage("開催回を設定して下さい", MsgIcon::Information);
     } else {
         const bool ask = chkDownload()->isChecked();
+        // The window paints and answers while the page comes; nothing else starts meanwhile.
+        SetBusy(true);
         if (index == 0) cTMain.GetSchedule(ask);
         else if (index == 1) cTMain.GetVote(ask);
         else cTMain.GetResult(ask);
+        SetBusy(false);
     }
     SetDownloadButtons();
 }
@@ -478,9 +481,11 @@ void frmMain::KasumiworksDownload() {
     if (busy_) return;
     clsShell shell;
     if (!shell.CheckVirtualstoreAdmin()) return;
+    SetBusy(true);
+    const bool updated = makerDownload_.DownloadTeamName2(static_cast<QWidget*>(this), chkDownload()->isChecked());
+    SetBusy(false);
     // Later schedule pages must be read with the new names.
-    if (makerDownload_.DownloadTeamName2(static_cast<QWidget*>(this), chkDownload()->isChecked()))
-        cTMain.ScheduleInitialize();
+    if (updated) cTMain.ScheduleInitialize();
 }
 
 void frmMain::ShowLedger() {
