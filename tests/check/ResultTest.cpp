@@ -280,4 +280,20 @@ TEST_F(CheckTab, TheProgressDialogFrom10001Singles) {
         if (e.kind == K::ProgressValue) values.push_back(e.number);
     EXPECT_EQ(values.front(), 1000);
     EXPECT_EQ(values.back(), 10000);
+
+    // A number that is no single fails the hand-over: the dialog closes before the box.
+    rec.Clear();
+    held = std::vector<int32_t>(20000, 0);
+    held[15000] = SingleSpace;
+    result.SetSingle(20000, held);
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    int open = 0;
+    for (const auto& e : rec.entries) {
+        if (e.kind == K::ProgressOpen) ++open;
+        if (e.kind == K::ProgressClose) --open;
+        if (e.kind == K::Message) {
+            EXPECT_EQ(open, 0);
+        }
+    }
+    EXPECT_EQ(result.Count(), 0);
 }

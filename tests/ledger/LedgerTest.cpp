@@ -167,7 +167,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
     Save("KMATE-814.csv", {5});                              // no result stored
     Save("KMATE-815.csv", {7, 8});
     WriteBytes(user / "KMATE-816.csv", "");                   // empty: no singles
-    WriteBytes(user / "KMATE-817.csv", std::string(5000, '\x01'));      // no single on any line
+    WriteBytes(user / "KMATE-817.csv", std::string(5000, '\x01'));      // no single on any line: does not load
     WriteBytes(user / "KMATE-818.csv", std::string(1100000, '\x02'));  // a line too long to read
     WriteBytes(user / "KMATE-A.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");  // no draw number
     WriteBytes(user / "KMATE-99999999999.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
@@ -188,7 +188,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
         {812, LedgerState::Kakutei, 1, 2, 600},   {812, LedgerState::LoadError, 1, 0, 0},
         {813, LedgerState::Cancelled, 1, 3, 0},   {814, LedgerState::NoResult, 1, 1, 300},
         {815, LedgerState::NoResult, 1, 2, 600},  {816, LedgerState::NoResult, 1, 0, 0},
-        {817, LedgerState::NoResult, 1, 0, 0},    {818, LedgerState::LoadError, 1, 0, 0},
+        {817, LedgerState::LoadError, 1, 0, 0},   {818, LedgerState::LoadError, 1, 0, 0},
     };
     ASSERT_EQ(l.Rows().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -205,7 +205,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
     EXPECT_EQ(fs::path(l.Rows()[0].Path).filename(), "KMATE-812.csv");
     EXPECT_EQ(fs::path(l.Rows()[1].Path), user / "KMATE-812b.csv");
     EXPECT_EQ(l.Total().Path, "");
-    EXPECT_EQ(l.MissingResults(), (std::vector<int32_t>{814, 815, 816, 817}));
+    EXPECT_EQ(l.MissingResults(), (std::vector<int32_t>{814, 815, 816}));
     EXPECT_TRUE(rec.Messages().empty());
 
     // Single 34066 has every decided match right: grade 1.

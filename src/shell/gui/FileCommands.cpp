@@ -210,19 +210,20 @@ void frmMain::RemoveRecovery() {
     std::filesystem::remove(std::filesystem::path(RecoveryPath().toStdString()), ec);
 }
 
-void frmMain::OfferRecovery() {
+bool frmMain::OfferRecovery() {
     const std::string path = RecoveryPath().toStdString();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    // Only a file can be a copy: whatever else stands in its place is not ours to take away.
+    if (!clsFileSystemObject().FileExists(path)) return false;
     std::optional<RecoveryCopy> copy = ReadRecoveryCopy(path);
     if (!copy) {
-        // Torn or foreign: nothing in it can be trusted.
+        // Torn, foreign or unreadable: nothing in it can be trusted.
         std::filesystem::remove(path, ec);
-        return;
+        return false;
     }
     if (!AppQuestion("前回保存されなかったシングルリストがあります。復元しますか？")) {
         std::filesystem::remove(path, ec);
-        return;
+        return false;
     }
     ClearSingles();
     recoveryOwned_ = true;
@@ -230,13 +231,18 @@ void frmMain::OfferRecovery() {
     if (copy->Kaisaikai > 0) cTMain.SetKaisaikai(copy->Kaisaikai);
     SelectTab(1);
     SetTitle();
+    return true;
 }
 
 void frmMain::StartUp(const QStringList& files) {
-    OfferRecovery();
+    const bool restored = OfferRecovery();
     for (const QString& f : files)
         if (!f.startsWith(QLatin1Char('-'))) {
-            OpenFromOutside(f);
+            // The list the user chose to get back stays; opening the file now would put it at
+            // risk a moment after it was saved from loss.
+            if (restored) ShowStatusNote(QStringLiteral("復元したシングルリストを表示しています（%1 は開いていません）")
+                                             .arg(QFileInfo(f).fileName()));
+            else OpenFromOutside(f);
             break;
         }
 }

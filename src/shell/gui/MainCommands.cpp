@@ -181,8 +181,16 @@ void frmMain::ClipboardCopy(int index) {
 
 void frmMain::ClipboardImport(int index) {
     if (busy_) return;
-    const std::string text = QApplication::clipboard()->text().toStdString();
-    TakeImportedSingles(clsTClipImport().ClipImport(index, text), doc_, [this] { SelectTab(2); });
+    std::vector<int32_t> imported;
+    {
+        // From the read on: a clipboard of a million lines takes a moment to arrive.
+        BusyPointer busy;
+        const std::string text = QApplication::clipboard()->text().toStdString();
+        // Qt hands the clipboard's text with LF line ends (on Windows too, where the clipboard
+        // holds CR LF): the import takes the lines the user sees.
+        imported = clsTClipImport().ClipImport(index, text, clsTClipImport::LineEnds::Any);
+    }
+    TakeImportedSingles(std::move(imported), doc_, [this] { SelectTab(2); });
 }
 void frmMain::Popup7(int index) { cTResult.SetPopup(index); }
 

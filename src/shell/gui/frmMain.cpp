@@ -51,6 +51,7 @@ constexpr int ContentWidth = 1005;
 constexpr int ContentHeight = 655;
 constexpr int TabBarWidth = 70;
 constexpr int StatusHeight = 22;
+constexpr int StatusNoteMs = 5000;
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
@@ -442,6 +443,13 @@ void frmMain::KaisaikaiChange(int32_t lngKaisaikai, const std::string& strKumi) 
 
 QString frmMain::StatusText() const { return statusBar_->text(); }
 
+void frmMain::ShowStatusNote(const QString& note) {
+    statusBar_->setText(note);
+    QTimer::singleShot(StatusNoteMs, statusBar_, [this, note] {
+        if (statusBar_->text() == note) SetStatusText();
+    });
+}
+
 void frmMain::SetStatusText() { statusBar_->setText(QString::fromStdString(statusDrawText_ + StatusVoteText(vote_))); }
 
 void frmMain::ShowKaisaiInfo() { homeTab_->ShowKaisaiInfo(schedule_); }
@@ -456,7 +464,10 @@ void frmMain::OfficialDownload(int index) {
         AppMessage("開催回を設定して下さい", MsgIcon::Information);
     } else {
         const bool ask = chkDownload()->isChecked();
+        // The window paints and answers while the page comes; nothing else starts meanwhile.
+        SetBusy(true);
         const bool got = index == 0 ? cTMain.GetSchedule(ask) : index == 1 ? cTMain.GetVote(ask) : cTMain.GetResult(ask);
+        SetBusy(false);
         const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
         if (got)
             statusNote_->Show(
@@ -484,9 +495,11 @@ void frmMain::KasumiworksDownload() {
     if (busy_) return;
     clsShell shell;
     if (!shell.CheckVirtualstoreAdmin()) return;
+    SetBusy(true);
+    const bool updated = makerDownload_.DownloadTeamName2(static_cast<QWidget*>(this), chkDownload()->isChecked());
+    SetBusy(false);
     // Later schedule pages must be read with the new names.
-    if (makerDownload_.DownloadTeamName2(static_cast<QWidget*>(this), chkDownload()->isChecked()))
-        cTMain.ScheduleInitialize();
+    if (updated) cTMain.ScheduleInitialize();
 }
 
 void frmMain::ShowLedger() {

@@ -74,6 +74,8 @@ public:
     void SetDownloadButtons();
     void OfficialDownload(int index);
     QString StatusText() const;
+    // A line in the status bar for a few seconds, then the draw's text again.
+    void ShowStatusNote(const QString& note);
     // A file from outside the dialogs (a recent file, a dropped file, the command line): the
     // save question, then the file is opened as File > Open opens the one chosen.
     void OpenFromOutside(const QString& path);
@@ -145,7 +147,8 @@ private:
     void ClearSingles();
     // The save question for a changed list; false when the command must stop.
     bool MayReplaceList();
-    void OfferRecovery();
+    // True when the user took the recovery copy back.
+    bool OfferRecovery();
     void RemoveRecovery();
     void DocumentEdited();
     void DocumentStateChanged();
