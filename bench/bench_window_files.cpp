@@ -1,12 +1,13 @@
-// The window's File > Open, Save and Save As of big lists, and showing the Check tab, on the
-// offscreen platform with the window's own progress dialog and event processing: what the
-// user waits for, from the command to the painted window. TMPDIR=/dev/shm leaves the disk's
-// sync out of the saves.
+// The window's File > Open, Save and Save As of big lists, showing the Check tab and the
+// clipboard import, on the offscreen platform with the window's own progress dialog and event
+// processing: what the user waits for, from the command to the painted window.
+// TMPDIR=/dev/shm leaves the disk's sync out of the saves.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <filesystem>
 #include <map>
 
@@ -16,6 +17,7 @@
 #include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTFileCSV.h"
+#include "singles/clsTNumber.h"
 #include "shell/gui/QtReporter.h"
 
 using namespace kujimate;
@@ -106,6 +108,28 @@ void WindowCheckTab(benchmark::State& state) {
     }
 }
 BENCHMARK(WindowCheckTab)->Unit(benchmark::kMillisecond);
+
+// Tools > clipboard import of 1,000,000 lines with LF line ends, as Qt hands the clipboard:
+// the read, the import, the list replaced and the Check tab shown.
+void WindowClipboardImport(benchmark::State& state) {
+    Harness& h = H();
+    QString text;
+    text.reserve(bench::Million * 15);
+    for (int32_t s : bench::RandomSingles(bench::Million)) {
+        uint8_t d[SingleGames];
+        UnpackSingle(s, d);
+        for (uint8_t x : d) text += QLatin1Char(static_cast<char>('0' + x));
+        text += QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text);
+    QuietReports quiet;  // the count's box would wait for a click
+    for (auto _ : state) {
+        h.b.w->Commands().Trigger(QStringLiteral("mnuTool_ClipImport_Class"), 0);
+        QApplication::processEvents();
+        if (h.b.w->Document().Singles().size() != static_cast<size_t>(bench::Million)) std::abort();
+    }
+}
+BENCHMARK(WindowClipboardImport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -67,6 +67,14 @@ function(kujimate_windows_runtime target folder with_tests)
                        DEPENDS "${KUJIMATE_QT_WINDOWS}/plugins/${p}" VERBATIM)
     list(APPEND outputs "${folder}/${p}")
   endforeach()
+  # Qt's own Japanese texts (file dialogs, standard buttons): data, the build machine's serve.
+  set(qm /usr/share/qt6/translations/qtbase_ja.qm)
+  if(EXISTS "${qm}")
+    add_custom_command(OUTPUT "${folder}/translations/qtbase_ja.qm"
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${qm}" "${folder}/translations/qtbase_ja.qm"
+                       DEPENDS "${qm}" VERBATIM)
+    list(APPEND outputs "${folder}/translations/qtbase_ja.qm")
+  endif()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
 

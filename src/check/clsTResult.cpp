@@ -1,7 +1,6 @@
 #include "check/clsTResult.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -25,27 +24,30 @@ void Fail(const char* operation, FailureText e) { ClassFailure(ClassName, operat
 // reading stops there, and of a longer line only its beginning is kept.
 std::vector<std::string> FirstLines(const std::string& path, size_t n) {
     std::vector<std::string> lines;
-    FILE* fp = OpenStdioFile(path, "rb");
-    if (!fp) return lines;
+    InputFile in;
+    if (in.Open(path) != 0) return lines;
     std::string line;
     bool cr = false;
-    int c;
-    while (lines.size() < n && (c = std::getc(fp)) != EOF) {
-        if (cr && c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            cr = false;
-            continue;
+    char buf[4096];
+    size_t got = 0;
+    while (lines.size() < n && in.Read(buf, sizeof buf, got) == 0 && got > 0) {
+        for (size_t k = 0; k < got && lines.size() < n; ++k) {
+            const char c = buf[k];
+            if (cr && c == '\n') {
+                lines.push_back(std::move(line));
+                line.clear();
+                cr = false;
+                continue;
+            }
+            if (cr && line.size() < CacheLineLimit) line += '\r';
+            cr = c == '\r';
+            if (!cr && line.size() < CacheLineLimit) line += c;
         }
-        if (cr && line.size() < CacheLineLimit) line += '\r';
-        cr = c == '\r';
-        if (!cr && line.size() < CacheLineLimit) line += static_cast<char>(c);
     }
     if (lines.size() < n) {
         if (cr && line.size() < CacheLineLimit) line += '\r';
         lines.push_back(std::move(line));
     }
-    std::fclose(fp);
     return lines;
 }
 }  // namespace
@@ -178,6 +180,7 @@ void clsTResult::SetSingle_Sub(int32_t count, const std::vector<int32_t>& list) 
                 if (!IsSingleNumber(list[static_cast<size_t>(i)])) {
                     count_ = 0;
                     grades_.clear();
+                    progress.reset();  // the box must not sit behind it
                     Fail("SetSingle_Sub", ErrOverflow);
                     return;
                 }
@@ -219,7 +222,8 @@ void clsTResult::ShowPage_Sub(int32_t page) {
     const JudgeTable judge = GetJudgeTable(multi_.States());
     for (int b = 0; b < PageSize; ++b) {
         const int32_t i = PageSize * page + b;
-        if (i >= 0 && i < count_) {
+        // Only what was judged: the list read may have been replaced since it was handed over.
+        if (i >= 0 && i < static_cast<int32_t>(grades_.size())) {
             std::array<uint8_t, 12> digits{};
             std::array<uint8_t, 11> states{};
             UnpackSingle((*singles_)[static_cast<size_t>(i)], digits.data());

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "ledger/clsTLedger.h"
+#include "support/FileAccess.h"
 #include "support/clsFileSystemObject.h"
 
 using namespace kujimate;
@@ -40,7 +41,7 @@ int Ledger(const std::vector<std::string>& argv) {
         }
     }
     std::error_code ec;
-    folder = folderGiven ? fs::absolute(folder, ec).lexically_normal().string()
+    folder = folderGiven ? PathText(fs::absolute(FsPath(folder), ec).lexically_normal())
                          : clsFileSystemObject().GetFullPath("UserData\\KUJIMATE");
     clsTLedger ledger;
     if (!ledger.Build(folder, price)) return cli::Fail(folder + ": no such folder");

@@ -92,11 +92,14 @@ std::string Absolute(const std::string& path) {
 }
 
 // A one-line problem with a file that is missing or cannot be read; nullopt when it can.
+// What is neither a file nor a folder (a fifo, a device) is missing: it is never read.
 std::optional<std::string> Unreadable(const std::string& path) {
-    std::error_code ec;
-    auto st = fs::status(FsPath(path), ec);
-    if (ec || !fs::exists(st)) return "no such file";
-    if (fs::is_directory(st)) return "is a folder, not a file";
+    switch (KindOfPath(path)) {
+        case FileKind::None:
+        case FileKind::Other: return "no such file";
+        case FileKind::Folder: return "is a folder, not a file";
+        case FileKind::File: break;
+    }
     if (!IsReadable(path)) return "cannot be read";
     return std::nullopt;
 }
@@ -482,6 +485,8 @@ int Import(const std::vector<std::string>& argv) {
     if (reader.Failed())
         return cli::Fail(std::string("stdin: not clipboard text: ") + ErrTypeMismatch.Description + " ( " +
                          std::to_string(ErrTypeMismatch.Number) + " )");
+    // No single is an answer for text, not a failure; but it is said.
+    if (reader.Singles.empty()) cli::Fail("stdin: no single in the text", 0);
     Put(SinglesText(reader.Singles));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "support/FileAccess.h"
 #include "support/Report.h"
 #include "support/basStandard.h"
+#include "support/clsFileSystemObject.h"
 
 using namespace kujimate;
 
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     }
     auto it = cli::Registry().find(cmd);
     if (it == cli::Registry().end()) return cli::Fail("unknown command: " + cmd + " (see --help)");
+    // A program folder is one that is there: files would otherwise be made in a folder the
+    // user mistyped.
+    if (hooks.programFolder && KindOfPath(clsFileSystemObject::ProgramFolder()) != FileKind::Folder)
+        return cli::Fail("--program-folder " + *hooks.programFolder + ": no such folder");
     args.erase(args.begin());
     return it->second.run(args);
 }

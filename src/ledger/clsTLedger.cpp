@@ -9,6 +9,7 @@
 #include "drawdata/clsResult.h"
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlSchedule.h"
+#include "support/FileAccess.h"
 #include "singles/clsTFileCSV.h"
 #include "support/NumberText.h"
 #include "support/Report.h"
@@ -56,14 +57,16 @@ bool EndsWithCsv(const std::string& name) {
 std::vector<SinglesFile> ListFiles(const std::string& folder) {
     std::vector<SinglesFile> files;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    // Paths go through their UTF-8 forms: the narrow ones of std::filesystem are the ANSI code
+    // page on Windows, which loses a folder named in Japanese.
+    for (fs::directory_iterator it(FsPath(folder), fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
         std::error_code st;
         if (!it->is_regular_file(st)) continue;
-        const std::string name = it->path().filename().string();
+        const std::string name = PathText(it->path().filename());
         if (!EndsWithCsv(name)) continue;
         const int32_t draw = clsTFileCSV::GetKaisaikai(name);
-        if (draw > 0) files.push_back({draw, name, it->path().string(), it->last_write_time(st)});
+        if (draw > 0) files.push_back({draw, name, PathText(it->path()), it->last_write_time(st)});
     }
     std::sort(files.begin(), files.end(),
               [](const SinglesFile& a, const SinglesFile& b) { return std::tie(a.draw, a.name) < std::tie(b.draw, b.name); });
@@ -115,7 +118,7 @@ bool clsTLedger::Build(const std::string& folder, int64_t price) {
     total_ = LedgerRow{};
     price_ = price;
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec)) return false;
+    if (folder.empty() || !fs::is_directory(FsPath(folder), ec)) return false;
 
     BusyPointer busy;
     ProgressScope progress;

@@ -16,11 +16,13 @@ Services::Services(const ServiceHooks& hooks) {
     found_.pageParsers = GetPageParserFactory();
     found_.winInetLog = &GetWinInetLog();
     found_.opener = clsShell::GetOpener();
+    found_.blockingRunner = GetBlockingRunner();
     Install(hooks);
 }
 
 Services::~Services() {
     // The reverse order: what was installed last depended on nothing installed after it.
+    SetBlockingRunner(*found_.blockingRunner);
     clsShell::SetOpener(*found_.opener);
     SetWinInetLog(found_.winInetLog);
     SetPageParserFactory(*found_.pageParsers);
@@ -41,6 +43,7 @@ void Services::Install(const ServiceHooks& hooks) {
     if (hooks.pageParsers) SetPageParserFactory(*hooks.pageParsers);
     if (hooks.winInetLog) SetWinInetLog(hooks.winInetLog);
     if (hooks.opener) clsShell::SetOpener(*hooks.opener);
+    if (hooks.blockingRunner) SetBlockingRunner(*hooks.blockingRunner);
 }
 
 }  // namespace kujimate

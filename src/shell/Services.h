@@ -1,8 +1,9 @@
 #pragma once
 // The process-wide services, set up in one place and in one order: the reporter, the clock, the
-// program folder, the display metrics, the page addresses, the page parsers, the download log
-// and the desktop opener. Start-up, the companion, every test fixture, the benchmarks and the
-// fuzz targets each build one; it puts every hook back as it found it when it ends.
+// program folder, the display metrics, the page addresses, the page parsers, the download log,
+// the desktop opener and the way a download is waited for. Start-up, the companion, every test
+// fixture, the benchmarks and the fuzz targets each build one; it puts every hook back as it
+// found it when it ends.
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "drawdata/PageParsers.h"
 #include "shell/clsShell.h"
 #include "site/basBigSettings.h"
+#include "support/BlockingWork.h"
 #include "support/basStandard.h"
 
 namespace kujimate {
@@ -28,6 +30,7 @@ struct ServiceHooks {
     std::optional<PageParserFactory> pageParsers{};    // what the draw sources download with
     WinInetLog* winInetLog = nullptr;                  // the downloads' progress window
     std::optional<clsShell::Opener> opener{};          // how the desktop opens documents and pages
+    std::optional<BlockingRunner> blockingRunner{};    // how a download is waited for
 };
 
 class Services {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "support/clsAtomicFileWriter.h"
+#include "support/clsFileStream.h"
 
 namespace kujimate {
 
@@ -31,10 +30,17 @@ size_t clsTDocument::Step::Bytes() const {
     return sizeof(Step) + positions.capacity() * sizeof(int32_t) + values.capacity() * sizeof(int32_t);
 }
 
+size_t clsTDocument::HeldStepBytes() const {
+    size_t n = 0;
+    for (const Step& s : undo_) n += s.Bytes();
+    for (const Step& s : redo_) n += s.Bytes();
+    return n;
+}
+
 void clsTDocument::SetHistoryLimit(size_t bytes) {
     StateWatch watch(*this);
     historyLimit_ = bytes;
-    Push({});  // trims only
+    Trim();
 }
 
 void clsTDocument::ResetHistory() {
@@ -107,13 +113,15 @@ void clsTDocument::Saved(const std::string& file) {
 }
 
 void clsTDocument::Push(Step step) {
-    if (step.id != 0) {
-        // A new edit ends every redo branch.
-        for (const Step& r : redo_) historyBytes_ -= r.Bytes();
-        redo_.clear();
-        historyBytes_ += step.Bytes();
-        undo_.push_back(std::move(step));
-    }
+    // A new edit ends every redo branch.
+    for (const Step& r : redo_) historyBytes_ -= r.Bytes();
+    redo_.clear();
+    historyBytes_ += step.Bytes();
+    undo_.push_back(std::move(step));
+    Trim();
+}
+
+void clsTDocument::Trim() {
     while (historyBytes_ > historyLimit_ && !undo_.empty()) {
         historyBytes_ -= undo_.front().Bytes();
         baseId_ = undo_.front().id;
@@ -127,6 +135,7 @@ void clsTDocument::Push(Step step) {
 
 bool clsTDocument::ChangeValue(int32_t index, int32_t single) {
     if (index < 0 || index >= Count() || !IsSingleNumber(single)) return false;
+    if (singles_[static_cast<size_t>(index)] == single) return false;  // no step for no change
     StateWatch watch(*this);
     Step s;
     s.kind = Step::Kind::Value;
@@ -281,14 +290,21 @@ void clsTDocument::Apply(Step& s, bool forward) {
     }
 }
 
+void clsTDocument::ApplyHeld(Step& s, bool forward) {
+    historyBytes_ -= s.Bytes();
+    Apply(s, forward);
+    historyBytes_ += s.Bytes();
+}
+
 bool clsTDocument::Undo() {
     if (undo_.empty()) return false;
     {
         StateWatch watch(*this);
         Step s = std::move(undo_.back());
         undo_.pop_back();
-        Apply(s, false);
+        ApplyHeld(s, false);
         redo_.push_back(std::move(s));
+        Trim();
         FrameChanged();
         Done();
     }
@@ -302,8 +318,9 @@ bool clsTDocument::Redo() {
         StateWatch watch(*this);
         Step s = std::move(redo_.back());
         redo_.pop_back();
-        Apply(s, true);
+        ApplyHeld(s, true);
         undo_.push_back(std::move(s));
+        Trim();
         FrameChanged();
         Done();
     }
@@ -368,9 +385,8 @@ bool WriteRecoveryCopy(const std::string& fullPath, const RecoveryCopy& copy) {
 }
 
 std::optional<RecoveryCopy> ReadRecoveryCopy(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (ReadFileBytes(fullPath, bytes) != 0) return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
     if (n < sizeof Magic + 16 + 8 || std::memcmp(p, Magic, sizeof Magic) != 0) return std::nullopt;

@@ -40,8 +40,10 @@ public:
     bool IsChanged() const { return CurrentId() != savedId_; }
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    // Bytes the history holds now.
+    // Bytes the history holds now, as counted along the way.
     size_t HistoryBytes() const { return historyBytes_; }
+    // The same summed afresh over the held steps: the count must never drift from it.
+    size_t HeldStepBytes() const;
     void SetHistoryLimit(size_t bytes);
 
     // A new empty list, no file, no history: the state of New and of a fresh start.
@@ -81,7 +83,12 @@ private:
 
     uint64_t CurrentId() const { return undo_.empty() ? baseId_ : undo_.back().id; }
     void Push(Step step);
+    // Drops the oldest steps while the history is above its bound.
+    void Trim();
     void Apply(Step& step, bool forward);
+    // Apply for a step the history holds: a Replace step swaps its list with the list's,
+    // so its size is counted again.
+    void ApplyHeld(Step& step, bool forward);
     void ResetHistory();
     void TakeList(std::vector<int32_t> list, const std::string& file);
     void Recount();
@@ -111,7 +118,7 @@ struct RecoveryCopy {
 
 // Compact binary with a header and a checksum; written beside its target and renamed over it.
 bool WriteRecoveryCopy(const std::string& fullPath, const RecoveryCopy& copy);
-// Empty for a missing, short, damaged or foreign file.
+// Empty for a missing, short, damaged or foreign file, and for anything that cannot be read.
 std::optional<RecoveryCopy> ReadRecoveryCopy(const std::string& fullPath);
 
 }  // namespace kujimate

@@ -49,24 +49,31 @@ void clsTClipImport::Reader::Feed(std::string_view piece) {
                 EndLine();
                 continue;
             }
-            Char('\r');
+            // A lone CR ends its line, or is a character of it.
+            if (anyEnd_) EndLine();
+            else Char('\r');
+            if (failed_) return;
         }
         if (c == '\r') pendingCr_ = true;
+        else if (c == '\n' && anyEnd_) EndLine();
         else Char(c);
     }
 }
 
 void clsTClipImport::Reader::Finish() {
     if (failed_) return;
-    if (pendingCr_) Char('\r');
+    if (pendingCr_) {
+        if (anyEnd_) EndLine();
+        else Char('\r');
+    }
     pendingCr_ = false;
     if (!failed_) EndLine();
 }
 
-std::vector<int32_t> clsTClipImport::ClipImport(int index, std::string_view text) const {
+std::vector<int32_t> clsTClipImport::ClipImport(int index, std::string_view text, LineEnds ends) const {
     if (index != RowLayout) return {};
     BusyPointer busy;
-    Reader r;
+    Reader r(ends);
     r.Feed(text);
     r.Finish();
     if (r.Failed()) {

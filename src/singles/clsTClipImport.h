@@ -12,18 +12,25 @@ class clsTClipImport {
 public:
     static constexpr int RowLayout = 0;  // 買い目（１口が行）
 
+    // Where lines end: CrLf, the import's own rule (CR LF only), for text given as the
+    // Windows clipboard holds it, as the companion's standard input is; Any, for the
+    // platform's clipboard text as the user sees it, where LF, CR LF and a lone CR each end a
+    // line (Qt hands clipboard text with LF line ends on every platform).
+    enum class LineEnds { CrLf, Any };
+
     // The menu entry: acts only for the row layout; the singles the text holds, in order.
     // Text with an overlong line is reported and gives none.
-    std::vector<int32_t> ClipImport(int index, std::string_view text) const;
+    std::vector<int32_t> ClipImport(int index, std::string_view text, LineEnds ends = LineEnds::CrLf) const;
 
-    // Text in pieces of any size, cut into lines at CR LF only. A line: ASCII spaces
-    // removed, anything up to the first colon dropped, then exactly eleven characters 0, 1
-    // or 2. Nothing of a line is kept beyond its first eleven digits. A line of more than
+    // Text in pieces of any size, cut into lines (at CR LF only, unless told). A line: ASCII
+    // spaces removed, anything up to the first colon dropped, then exactly eleven characters
+    // 0, 1 or 2. Nothing of a line is kept beyond its first eleven digits. A line of more than
     // MaxLineBytes is malformed input: the reader fails there and takes nothing more.
     class Reader {
     public:
         static constexpr size_t MaxLineBytes = size_t{1} << 20;
 
+        explicit Reader(LineEnds ends = LineEnds::CrLf) : anyEnd_(ends == LineEnds::Any) {}
         void Feed(std::string_view piece);
         void Finish();
         bool Failed() const { return failed_; }
@@ -33,6 +40,7 @@ public:
         void Char(char c);
         void EndLine();
 
+        bool anyEnd_;
         bool failed_ = false;
         size_t lineBytes_ = 0;
         bool pendingCr_ = false;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "singles/FailureText.h"
 #include "support/FileAccess.h"
@@ -24,6 +25,25 @@ constexpr int EventsEvery = 1001;  // lines between two progress updates
 void FileFailure(const char* operation, int err, const std::string& path) {
     ClassFailure(ClassName, operation, FileErrorDescription(err) + "\r\n" + path, err);
 }
+
+// The progress dialog of one load or save. A failure closes it before its box shows, so the
+// box never sits behind it.
+class Progress {
+public:
+    void Max(int64_t max) { scope_->Max(max); }
+    void Message(const std::string& text) { scope_->Message(text); }
+    void Value(int64_t value) { scope_->Value(value); }
+    // Closes the dialog, then reports; false, for the caller to return.
+    template <typename Report>
+    bool Fail(Report report) {
+        scope_.reset();
+        report();
+        return false;
+    }
+
+private:
+    std::optional<ProgressScope> scope_{std::in_place};
+};
 
 // Cuts a byte stream into lines at CR LF, and at a lone CR or LF too, handing each piece
 // of a line on as it arrives, so a line of any length is never held. A line above
@@ -382,25 +402,22 @@ bool clsTFileCSV::CsvLoad(const std::string& strFileName, int32_t& lngSCount, st
 bool clsTFileCSV::CsvSave_Sub(const std::string& path, int32_t count, const std::vector<int32_t>& list) const {
     constexpr const char* Op = "CsvSave_Sub";
     BusyPointer busy;
-    ProgressScope progress;
+    Progress progress;
     const int32_t n = std::max<int32_t>(count, 0);
     const int64_t max = std::max<int64_t>(n - 1, 0);
     progress.Max(max);
     progress.Message("CSVファイルに保存中");
     if (static_cast<size_t>(n) > list.size()) {
-        ClassFailure(ClassName, Op, ErrSubscript.Description, ErrSubscript.Number);
-        return false;
+        return progress.Fail([&] { ClassFailure(ClassName, Op, ErrSubscript.Description, ErrSubscript.Number); });
     }
     clsFileSystemObject fso;
     const std::string full = fso.GetFullPath(path);
     if (!fso.FolderCheck(fso.GetParentFolderName(full))) {
-        FileFailure(Op, ENOENT, full);
-        return false;
+        return progress.Fail([&] { FileFailure(Op, ENOENT, full); });
     }
     clsAtomicFileWriter out;
     if (int err = out.Open(full)) {
-        FileFailure(Op, err, full);
-        return false;
+        return progress.Fail([&] { FileFailure(Op, err, full); });
     }
     // A block of lines between two progress steps is written in one piece.
     std::vector<char> block(EventsEvery * plain::Bytes);
@@ -409,14 +426,13 @@ bool clsTFileCSV::CsvSave_Sub(const std::string& path, int32_t count, const std:
         char* q = block.data();
         for (int32_t k = i; k < end; ++k, q += plain::Bytes) {
             if (!IsSingleNumber(list[k])) {
-                ClassFailure(ClassName, Op, ErrOverflow.Description, ErrOverflow.Number);
-                return false;
+                return progress.Fail(
+                    [&] { ClassFailure(ClassName, Op, ErrOverflow.Description, ErrOverflow.Number); });
             }
             plain::Encode(list[k], q);
         }
         if (int err = out.Write(std::string_view(block.data(), static_cast<size_t>(q - block.data())))) {
-            FileFailure(Op, err, full);
-            return false;
+            return progress.Fail([&] { FileFailure(Op, err, full); });
         }
         if (end - i == EventsEvery) {
             progress.Value(end - 1);
@@ -426,8 +442,7 @@ bool clsTFileCSV::CsvSave_Sub(const std::string& path, int32_t count, const std:
     }
     progress.Value(max);
     if (int err = out.Commit()) {
-        FileFailure(Op, err, full);
-        return false;
+        return progress.Fail([&] { FileFailure(Op, err, full); });
     }
     return true;
 }
@@ -435,7 +450,7 @@ bool clsTFileCSV::CsvSave_Sub(const std::string& path, int32_t count, const std:
 bool clsTFileCSV::CsvLoad_Sub(const std::string& path, int32_t& count, std::vector<int32_t>& list) const {
     constexpr const char* Op = "CsvLoad_Sub";
     BusyPointer busy;
-    ProgressScope progress;
+    Progress progress;
     progress.Max(1);
     progress.Message("CSVデータ数の取得中");
     clsFileSystemObject fso;
@@ -462,12 +477,11 @@ bool clsTFileCSV::CsvLoad_Sub(const std::string& path, int32_t& count, std::vect
             return !split.TooLong();
         });
         if (err) {
-            FileFailure(Op, err, full);
-            return false;
+            return progress.Fail([&] { FileFailure(Op, err, full); });
         }
         if (split.TooLong()) {
-            ClassFailure(ClassName, Op, ErrTypeMismatch.Description, ErrTypeMismatch.Number);
-            return false;
+            return progress.Fail(
+                [&] { ClassFailure(ClassName, Op, ErrTypeMismatch.Description, ErrTypeMismatch.Number); });
         }
         split.Finish(end);
     }
@@ -539,14 +553,17 @@ bool clsTFileCSV::CsvLoad_Sub(const std::string& path, int32_t& count, std::vect
         });
         if (!err && !failed) split.Finish(end);
         if (err) {
-            FileFailure(Op, err, full);
-            return false;
+            return progress.Fail([&] { FileFailure(Op, err, full); });
         }
         if (failed) {
-            ClassFailure(ClassName, Op, ErrTypeMismatch.Description, ErrTypeMismatch.Number);
-            return false;
+            return progress.Fail(
+                [&] { ClassFailure(ClassName, Op, ErrTypeMismatch.Description, ErrTypeMismatch.Number); });
         }
         progress.Value(lines);
+        // Lines and not one single (a spreadsheet's export, notes): no singles file. Taken
+        // for one, its contents would go at the next save.
+        if (singles.empty())
+            return progress.Fail([&] { ClassMessage(ClassName, Op, NoSinglesMessage + fso.GetFileName(full)); });
     }
     count = static_cast<int32_t>(singles.size());
     list = std::move(singles);

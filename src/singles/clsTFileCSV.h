@@ -15,8 +15,12 @@ public:
     enum class Reader { Bulk, LineByLine };
     explicit clsTFileCSV(Reader reader = Reader::Bulk) : reader_(reader) {}
 
+    // A file with lines of which none is a single fails to load, with this and its name.
+    static constexpr const char* NoSinglesMessage = "シングルファイルとして読み込めませんでした：";
+
     // Both report failures themselves and return false. A failed load leaves the arguments
-    // as they were; a failed save leaves any previous file whole.
+    // as they were; a failed save leaves any previous file whole. An empty file is an empty
+    // list.
     bool CsvSave(const std::string& strFileName, int32_t lngSCount, const std::vector<int32_t>& lngSingle) const;
     bool CsvLoad(const std::string& strFileName, int32_t& lngSCount, std::vector<int32_t>& lngSingle) const;
 

@@ -16,6 +16,29 @@ WinInetLog* g_log = &g_silent;
 WinInetLog& GetWinInetLog() { return *g_log; }
 void SetWinInetLog(WinInetLog* log) { g_log = log ? log : &g_silent; }
 
+void PendingWinInetLog::AddLine(const std::string& line) {
+    std::lock_guard<std::mutex> lock(m_);
+    pieces_.push_back({true, line});
+}
+
+void PendingWinInetLog::AppendToLastLine(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_);
+    if (pieces_.empty()) pieces_.push_back({false, text});
+    else pieces_.back().text += text;
+}
+
+void PendingWinInetLog::PassOn(WinInetLog& to) {
+    std::vector<Piece> pieces;
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        pieces.swap(pieces_);
+    }
+    for (const Piece& p : pieces) {
+        if (p.newLine) to.AddLine(p.text);
+        else to.AppendToLastLine(p.text);
+    }
+}
+
 void RecordingWinInetLog::Show(OwnerWindow) {
     open = true;
     ++shows;

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "site/WinInetLog.h"
+#include "support/BlockingWork.h"
 #include "support/Encoding.h"
 #include "support/Report.h"
 
@@ -155,62 +156,70 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
         log.Show(objOwnerForm);
         if (!progressDialogMessage_.empty()) log.AddLine(" " + progressDialogMessage_);
     }
+    // The transfer may run on a thread of its own (the window goes on painting meanwhile): its
+    // lines wait there until this thread passes them on to the log it shows.
+    PendingWinInetLog pending;
     Transfer t;
-    t.log = progressOpen_ ? &log : nullptr;
-    try {
-        CurlHandle c;
-        if (GlobalInit() && c.h) {
-            CURL* h = c.h;
-            curl_easy_setopt(h, CURLOPT_USERAGENT, AgentName);
-            if (!strProxy.empty()) curl_easy_setopt(h, CURLOPT_PROXY, strProxy.c_str());
-            if (connectTimeoutMs_ > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
-            t.receiveTimeoutMs = receiveTimeoutMs_;
-            t.lowSpeedBytesPerSecond = lowSpeedBytesPerSecond_;
-            t.lowSpeedWindowMs = lowSpeedWindowMs_;
-            if (transferTimeoutMs_ > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
-            curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
-            curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-            if (t.log) {
-                log.AddLine(" [コネクション開始]");
-                log.AddLine(" " + strUrl);
+    t.log = progressOpen_ ? &pending : nullptr;
+    const bool usable = GlobalInit();  // here, before any other thread
+    RunBlocking(
+        [&] {
+            try {
+                CurlHandle c;
+                if (!usable || !c.h) return;
+                CURL* h = c.h;
+                curl_easy_setopt(h, CURLOPT_USERAGENT, AgentName);
+                if (!strProxy.empty()) curl_easy_setopt(h, CURLOPT_PROXY, strProxy.c_str());
+                if (connectTimeoutMs_ > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+                t.receiveTimeoutMs = receiveTimeoutMs_;
+                t.lowSpeedBytesPerSecond = lowSpeedBytesPerSecond_;
+                t.lowSpeedWindowMs = lowSpeedWindowMs_;
+                if (transferTimeoutMs_ > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
+                curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+                curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+                curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+                if (t.log) {
+                    t.log->AddLine(" [コネクション開始]");
+                    t.log->AddLine(" " + strUrl);
+                }
+                c.headers = curl_slist_append(c.headers, "Accept-Language: ja-JP");
+                c.headers = curl_slist_append(c.headers, "Cache-Control: no-cache");
+                c.headers = curl_slist_append(c.headers, "Pragma: no-cache");
+                curl_easy_setopt(h, CURLOPT_HTTPHEADER, c.headers);
+                curl_easy_setopt(h, CURLOPT_URL, strUrl.c_str());
+                curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+                curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+                curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+                curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+                curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+                curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+                curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+                curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBodyBytes));
+                curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+                curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+                curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+                curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+                t.started = t.lastReceived = SteadyClock::now();
+                const CURLcode rc = ReservedInvalidHost(strUrl) ? CURLE_COULDNT_RESOLVE_HOST : curl_easy_perform(h);
+                // The status of the last response, after every redirect; an error page is no page.
+                long status = 0;
+                if (rc == CURLE_OK) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+                const bool statusOk = status >= 200 && status <= 299;
+                if (t.opened && t.log) {
+                    // The last partial piece, then the read that found the end.
+                    if (t.body.size() % ReadPiece != 0) t.log->AppendToLastLine(".");
+                    t.log->AppendToLastLine(".");
+                    if (rc == CURLE_OK && !statusOk)
+                        t.log->AddLine(" [HTTPステータス " + std::to_string(status) + "]");
+                    t.log->AddLine(" [コネクション終了]");
+                }
+                // A body cut short by a timeout, a broken connection or the size cap is no page.
+                if (rc == CURLE_OK && statusOk && !t.tooBig) bytRecvData = std::move(t.body);
+            } catch (const std::exception&) {
+                bytRecvData.clear();
             }
-            c.headers = curl_slist_append(c.headers, "Accept-Language: ja-JP");
-            c.headers = curl_slist_append(c.headers, "Cache-Control: no-cache");
-            c.headers = curl_slist_append(c.headers, "Pragma: no-cache");
-            curl_easy_setopt(h, CURLOPT_HTTPHEADER, c.headers);
-            curl_easy_setopt(h, CURLOPT_URL, strUrl.c_str());
-            curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-            curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-            curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBodyBytes));
-            curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-            curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
-            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-            curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-            t.started = t.lastReceived = SteadyClock::now();
-            const CURLcode rc = ReservedInvalidHost(strUrl) ? CURLE_COULDNT_RESOLVE_HOST : curl_easy_perform(h);
-            // The status of the last response, after every redirect; an error page is no page.
-            long status = 0;
-            if (rc == CURLE_OK) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-            const bool statusOk = status >= 200 && status <= 299;
-            if (t.opened && t.log) {
-                // The last partial piece, then the read that found the end.
-                if (t.body.size() % ReadPiece != 0) log.AppendToLastLine(".");
-                log.AppendToLastLine(".");
-                if (rc == CURLE_OK && !statusOk) log.AddLine(" [HTTPステータス " + std::to_string(status) + "]");
-                log.AddLine(" [コネクション終了]");
-            }
-            // A body cut short by a timeout, a broken connection or the size cap is no page.
-            if (rc == CURLE_OK && statusOk && !t.tooBig) bytRecvData = std::move(t.body);
-        }
-    } catch (const std::exception&) {
-        bytRecvData.clear();
-    }
+        },
+        [&] { pending.PassOn(log); });
     if (progressOpen_ && progressClose_) log.Unload(objOwnerForm);
     return static_cast<long>(bytRecvData.size());
 }

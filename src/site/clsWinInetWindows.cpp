@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "site/WinInetLog.h"
+#include "support/BlockingWork.h"
 #include "support/Report.h"
 #include "support/WindowsText.h"
 
@@ -207,112 +208,121 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
         log.Show(objOwnerForm);
         if (!progressDialogMessage_.empty()) log.AddLine(" " + progressDialogMessage_);
     }
-    WinInetLog* tlog = progressOpen_ ? &log : nullptr;
-    try {
-        const std::wstring url = WideFromUtf8(strUrl);
-        UrlParts parts;
-        const bool usable = CrackUrl(url, parts) && !ReservedInvalidHost(parts.host);
-        if (tlog) {
-            log.AddLine(" [コネクション開始]");
-            log.AddLine(" " + strUrl);
-        }
-        Handle session;
-        if (usable) {
-            const std::wstring proxy = WideFromUtf8(strProxy);
-            session.h = ::InternetOpenW(WideFromUtf8(AgentName).c_str(),
-                                        strProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY,
-                                        strProxy.empty() ? nullptr : proxy.c_str(), nullptr, 0);
-        }
-        if (session.h) {
-            SetMs(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
-            Watch watch(receiveTimeoutMs_, transferTimeoutMs_, lowSpeedBytesPerSecond_, lowSpeedWindowMs_);
-            // The watchdog closes the session, and with it the handles below; they then need no closing of their own.
-            session.owned = false;
-            watch.Start(session.h);
-            DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
-                          INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTH;
-            if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-            HINTERNET connect = ::InternetConnectW(session.h, parts.host.c_str(), parts.port, nullptr, nullptr,
-                                                   INTERNET_SERVICE_HTTP, 0, 0);
-            HINTERNET request =
-                connect ? ::HttpOpenRequestW(connect, L"GET", parts.object.c_str(), nullptr, nullptr, nullptr, flags, 0)
-                        : nullptr;
-            bool sent = false;
-            if (request) {
-                // The limits on the request itself end a blocked call even where closing its
-                // session from the watchdog does not.
-                SetMs(request, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
-                SetMs(request, INTERNET_OPTION_RECEIVE_TIMEOUT, receiveTimeoutMs_);
-                SetMs(request, INTERNET_OPTION_SEND_TIMEOUT, receiveTimeoutMs_);
-                sent = Send(request, watch);
-            }
-            bool opened = false, complete = false, tooBig = false, statusOk = false;
-            DWORD status = 0;
-            std::string body;
-            if (sent && !watch.Expired()) {
-                opened = true;
-                const std::wstring head = RawHead(request);
-                watch.Received(head.size());
-                if (tlog) log.AddLine(" 受信中 ");
-                bool known = false;
-                status = QueryNumber(request, HTTP_QUERY_STATUS_CODE, known);
-                statusOk = known && status >= 200 && status <= 299;
-                const bool isHttp = HasHeaderFields(head);
-                bool lengthKnown = false;
-                const DWORD length = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
-                if (lengthKnown && length > MaxBodyBytes) tooBig = true;
-                std::string chunk(ReadChunk, '\0');
-                while (isHttp && !tooBig) {
-                    // Waits for some bytes, not for a whole chunk: a slow server is measured as it sends.
-                    DWORD available = 0;
-                    if (!::InternetQueryDataAvailable(request, &available, 0, 0) || watch.Expired()) break;
-                    DWORD n = 0;
-                    if (available > 0 &&
-                        (!::InternetReadFile(request, chunk.data(), available < ReadChunk ? available : ReadChunk, &n) ||
-                         watch.Expired()))
-                        break;
-                    if (n == 0) {
-                        // A connection closed before the announced length is a body cut short.
-                        complete = !lengthKnown || body.size() == length;
-                        break;
-                    }
-                    if (body.size() + n > MaxBodyBytes) {
-                        tooBig = true;
-                        break;
-                    }
-                    watch.Received(n);
-                    const size_t before = body.size() / ReadPiece;
-                    body.append(chunk.data(), n);
-                    if (tlog)
-                        for (size_t k = before; k < body.size() / ReadPiece; ++k) log.AppendToLastLine(".");
+    // The transfer may run on a thread of its own (the window goes on painting meanwhile): its
+    // lines wait there until this thread passes them on to the log it shows.
+    PendingWinInetLog pending;
+    WinInetLog* tlog = progressOpen_ ? &pending : nullptr;
+    RunBlocking(
+        [&] {
+            try {
+                const std::wstring url = WideFromUtf8(strUrl);
+                UrlParts parts;
+                const bool usable = CrackUrl(url, parts) && !ReservedInvalidHost(parts.host);
+                if (tlog) {
+                    tlog->AddLine(" [コネクション開始]");
+                    tlog->AddLine(" " + strUrl);
                 }
+                Handle session;
+                if (usable) {
+                    const std::wstring proxy = WideFromUtf8(strProxy);
+                    const DWORD access = strProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY;
+                    session.h = ::InternetOpenW(WideFromUtf8(AgentName).c_str(), access,
+                                                strProxy.empty() ? nullptr : proxy.c_str(), nullptr, 0);
+                }
+                if (session.h) {
+                    SetMs(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
+                    Watch watch(receiveTimeoutMs_, transferTimeoutMs_, lowSpeedBytesPerSecond_, lowSpeedWindowMs_);
+                    // The watchdog closes the session, and with it the handles below; they then
+                    // need no closing of their own.
+                    session.owned = false;
+                    watch.Start(session.h);
+                    DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
+                                  INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTH;
+                    if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+                    HINTERNET connect = ::InternetConnectW(session.h, parts.host.c_str(), parts.port, nullptr, nullptr,
+                                                           INTERNET_SERVICE_HTTP, 0, 0);
+                    HINTERNET request = connect ? ::HttpOpenRequestW(connect, L"GET", parts.object.c_str(), nullptr,
+                                                                     nullptr, nullptr, flags, 0)
+                                                : nullptr;
+                    bool sent = false;
+                    if (request) {
+                        // The limits on the request itself end a blocked call even where closing its
+                        // session from the watchdog does not.
+                        SetMs(request, INTERNET_OPTION_CONNECT_TIMEOUT, connectTimeoutMs_);
+                        SetMs(request, INTERNET_OPTION_RECEIVE_TIMEOUT, receiveTimeoutMs_);
+                        SetMs(request, INTERNET_OPTION_SEND_TIMEOUT, receiveTimeoutMs_);
+                        sent = Send(request, watch);
+                    }
+                    bool opened = false, complete = false, tooBig = false, statusOk = false;
+                    DWORD status = 0;
+                    std::string body;
+                    if (sent && !watch.Expired()) {
+                        opened = true;
+                        const std::wstring head = RawHead(request);
+                        watch.Received(head.size());
+                        if (tlog) tlog->AddLine(" 受信中 ");
+                        bool known = false;
+                        status = QueryNumber(request, HTTP_QUERY_STATUS_CODE, known);
+                        statusOk = known && status >= 200 && status <= 299;
+                        const bool isHttp = HasHeaderFields(head);
+                        bool lengthKnown = false;
+                        const DWORD length = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
+                        if (lengthKnown && length > MaxBodyBytes) tooBig = true;
+                        std::string chunk(ReadChunk, '\0');
+                        while (isHttp && !tooBig) {
+                            // Waits for some bytes, not for a whole chunk: a slow server is measured as it sends.
+                            DWORD available = 0;
+                            if (!::InternetQueryDataAvailable(request, &available, 0, 0) || watch.Expired()) break;
+                            DWORD n = 0;
+                            const DWORD ask = available < ReadChunk ? available : ReadChunk;
+                            if (available > 0 &&
+                                (!::InternetReadFile(request, chunk.data(), ask, &n) || watch.Expired()))
+                                break;
+                            if (n == 0) {
+                                // A connection closed before the announced length is a body cut short.
+                                complete = !lengthKnown || body.size() == length;
+                                break;
+                            }
+                            if (body.size() + n > MaxBodyBytes) {
+                                tooBig = true;
+                                break;
+                            }
+                            watch.Received(n);
+                            const size_t before = body.size() / ReadPiece;
+                            body.append(chunk.data(), n);
+                            if (tlog)
+                                for (size_t k = before; k < body.size() / ReadPiece; ++k) tlog->AppendToLastLine(".");
+                        }
+                    }
+                    watch.Stop();
+                    const bool expired = watch.Expired();
+                    if (!expired) {
+                        auto close = [request, connect, session = session.h] {
+                            if (request) ::InternetCloseHandle(request);
+                            if (connect) ::InternetCloseHandle(connect);
+                            ::InternetCloseHandle(session);
+                        };
+                        // A body left unread is let go on a thread of its own: closing may first read
+                        // what the server is still sending (wine reads it to the announced end).
+                        if (opened && !complete) std::thread(close).detach();
+                        else close();
+                    }
+                    session.h = nullptr;
+                    if (opened && tlog) {
+                        if (body.size() % ReadPiece != 0) tlog->AppendToLastLine(".");
+                        tlog->AppendToLastLine(".");
+                        if (complete && !statusOk)
+                            tlog->AddLine(" [HTTPステータス " + std::to_string(status) + "]");
+                        tlog->AddLine(" [コネクション終了]");
+                    }
+                    // A body cut short by a timeout, a broken connection or the size cap is no page.
+                    if (complete && statusOk && !tooBig && !expired) bytRecvData = std::move(body);
+                }
+            } catch (const std::exception&) {
+                bytRecvData.clear();
             }
-            watch.Stop();
-            const bool expired = watch.Expired();
-            if (!expired) {
-                auto close = [request, connect, session = session.h] {
-                    if (request) ::InternetCloseHandle(request);
-                    if (connect) ::InternetCloseHandle(connect);
-                    ::InternetCloseHandle(session);
-                };
-                // A body left unread is let go on a thread of its own: closing may first read
-                // what the server is still sending (wine reads it to the announced end).
-                if (opened && !complete) std::thread(close).detach();
-                else close();
-            }
-            session.h = nullptr;
-            if (opened && tlog) {
-                if (body.size() % ReadPiece != 0) log.AppendToLastLine(".");
-                log.AppendToLastLine(".");
-                if (complete && !statusOk) log.AddLine(" [HTTPステータス " + std::to_string(status) + "]");
-                log.AddLine(" [コネクション終了]");
-            }
-            // A body cut short by a timeout, a broken connection or the size cap is no page.
-            if (complete && statusOk && !tooBig && !expired) bytRecvData = std::move(body);
-        }
-    } catch (const std::exception&) {
-        bytRecvData.clear();
-    }
+        },
+        [&] { pending.PassOn(log); });
     if (progressOpen_ && progressClose_) log.Unload(objOwnerForm);
     return static_cast<long>(bytRecvData.size());
 }

@@ -4,7 +4,6 @@
 // numbers (a platform's own codes are mapped onto them), so the messages read the same on
 // every platform.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,7 +29,9 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    int Open(const std::string& path);  // 0 or errno
+    // 0 or errno. Only a regular file opens: anything else (a folder, a fifo, a socket, a
+    // device) is ENOENT, as a missing file is, and is found out without waiting on it.
+    int Open(const std::string& path);
     // Up to size bytes into buffer; got is 0 at the end of the file. Returns 0 or errno.
     int Read(char* buffer, size_t size, size_t& got);
     int64_t Size() const;  // -1 when it cannot be told
@@ -41,7 +42,9 @@ private:
     std::intptr_t handle_ = -1;
 };
 
-enum class FileKind { None, File, Folder };
+// File: a regular file; Other: something that is neither it nor a folder (a fifo, a
+// socket, a device), which the program never reads.
+enum class FileKind { None, File, Folder, Other };
 FileKind KindOfPath(const std::string& path);
 
 // Whether a file name matches a pattern of "*" and "?": letters of either case, and a
@@ -51,8 +54,6 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 // The folder of the running executable; empty when it cannot be told.
 std::string ExecutableFolderPath();
 
-// fopen for a UTF-8 path.
-std::FILE* OpenStdioFile(const std::string& path, const char* mode);
 int RemoveFile(const std::string& path);  // 0 or errno
 bool IsReadable(const std::string& path);
 bool IsWritable(const std::string& path);

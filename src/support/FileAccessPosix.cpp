@@ -11,8 +11,22 @@ namespace kujimate {
 
 int InputFile::Open(const std::string& path) {
     Close();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    // Non-blocking, so that a fifo put in a file's place (even after a look at the path)
+    // never holds the open; what it is, is asked of the open file itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENXIO ? ENOENT : errno;  // ENXIO: a socket
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (!S_ISREG(st.st_mode) || flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        const int err = S_ISREG(st.st_mode) ? errno : ENOENT;
+        ::close(fd);
+        return err;
+    }
     handle_ = fd;
     return 0;
 }
@@ -45,7 +59,8 @@ void InputFile::Close() {
 FileKind KindOfPath(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return FileKind::None;
-    return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::File;
+    if (S_ISDIR(st.st_mode)) return FileKind::Folder;
+    return S_ISREG(st.st_mode) ? FileKind::File : FileKind::Other;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
@@ -57,8 +72,6 @@ std::string ExecutableFolderPath() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : exe.parent_path().string();
 }
-
-std::FILE* OpenStdioFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
 
 int RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 

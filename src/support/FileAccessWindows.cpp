@@ -71,14 +71,53 @@ int ErrnoFromWin32(unsigned long error) {
     }
 }
 
+namespace {
+// "CON", "nul.txt", "COM1 " and the like name a device in any folder.
+bool IsDosDeviceName(std::wstring name) {
+    const size_t dot = name.find(L'.');
+    if (dot != std::wstring::npos) name.resize(dot);
+    while (!name.empty() && (name.back() == L' ' || name.back() == L':')) name.pop_back();
+    for (wchar_t& c : name) c = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL" || name == L"CONIN$" ||
+        name == L"CONOUT$")
+        return true;
+    return name.size() == 4 && (name.compare(0, 3, L"COM") == 0 || name.compare(0, 3, L"LPT") == 0) &&
+           name[3] >= L'1' && name[3] <= L'9';
+}
+
+// A path into the device namespace (a named pipe, a mailslot, a volume, a device) or a
+// device's reserved name: nothing the program reads as a file. "\\?\C:\..." and
+// "\\?\UNC\..." are ordinary paths in their long form.
+bool IsDevicePath(const std::wstring& p) {
+    auto sep = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (p.size() >= 4 && sep(p[0]) && sep(p[1]) && (p[2] == L'.' || p[2] == L'?') && sep(p[3])) {
+        const std::wstring rest = p.substr(4);
+        const bool drive = rest.size() >= 3 && rest[1] == L':' && sep(rest[2]);
+        const bool unc = rest.size() >= 4 && (rest[0] == L'U' || rest[0] == L'u') && (rest[1] == L'N' || rest[1] == L'n') &&
+                         (rest[2] == L'C' || rest[2] == L'c') && sep(rest[3]);
+        if (!(p[2] == L'?' && (drive || unc))) return true;
+    }
+    size_t last = p.size();
+    while (last > 0 && !sep(p[last - 1])) --last;
+    return IsDosDeviceName(p.substr(last));
+}
+}  // namespace
+
 int InputFile::Open(const std::string& path) {
     Close();
     const std::wstring w = WideFromUtf8(path);
+    if (IsDevicePath(w)) return ENOENT;
     const DWORD attributes = ::GetFileAttributesW(w.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return ENOENT;
     HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) return ErrnoFromWin32(::GetLastError());
+    // What the handle reached, whatever the path looked like: only a disk file is read, so a
+    // pipe or a device never holds a read.
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        return ENOENT;
+    }
     handle_ = reinterpret_cast<std::intptr_t>(h);
     return 0;
 }
@@ -109,9 +148,13 @@ void InputFile::Close() {
 }
 
 FileKind KindOfPath(const std::string& path) {
-    const DWORD a = ::GetFileAttributesW(WideFromUtf8(path).c_str());
+    const std::wstring w = WideFromUtf8(path);
+    // Asked by name only: looking at a named pipe's attributes may take one of its instances.
+    if (IsDevicePath(w)) return FileKind::Other;
+    const DWORD a = ::GetFileAttributesW(w.c_str());
     if (a == INVALID_FILE_ATTRIBUTES) return FileKind::None;
-    return (a & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Folder : FileKind::File;
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return FileKind::Folder;
+    return (a & FILE_ATTRIBUTE_DEVICE) ? FileKind::Other : FileKind::File;
 }
 
 namespace {
@@ -166,10 +209,6 @@ std::string ExecutableFolderPath() {
     }
     const size_t slash = buf.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::string() : Utf8FromWide(buf.substr(0, slash));
-}
-
-std::FILE* OpenStdioFile(const std::string& path, const char* mode) {
-    return ::_wfopen(WideFromUtf8(path).c_str(), WideFromUtf8(mode).c_str());
 }
 
 int RemoveFile(const std::string& path) {

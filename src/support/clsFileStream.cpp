@@ -1,7 +1,6 @@
 #include "support/clsFileStream.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "support/Encoding.h"
@@ -37,6 +36,23 @@ std::string FileErrorDescription(int err) {
     }
 }
 
+int ReadFileBytes(const std::string& fullPath, std::string& bytes) {
+    InputFile in;
+    if (int err = in.Open(fullPath)) return err;
+    std::string data;
+    const int64_t size = in.Size();
+    if (size > 0) data.reserve(static_cast<size_t>(size));
+    char buf[65536];
+    for (;;) {
+        size_t n = 0;
+        if (int err = in.Read(buf, sizeof buf, n)) return err;
+        if (n == 0) break;
+        data.append(buf, n);
+    }
+    bytes = std::move(data);
+    return 0;
+}
+
 bool clsFileStream::WriteAtomically(const std::string& full, std::string_view bytes, const char* operation) {
     clsAtomicFileWriter w;
     int err = w.Open(full);
@@ -61,24 +77,15 @@ bool clsFileStream::SaveToBinaryFile(const std::string& strFileName, std::string
 
 bool clsFileStream::ReadAll(const std::string& strFileName, std::string& bytes, const char* operation) {
     std::string f = fso_.GetFullPath(strFileName);
-    if (!fso_.FileExists(f)) {
+    // Only a regular file is read; anything else in its place (a folder, a fifo, a device),
+    // also one that slips in after the look, is a missing file.
+    std::string data;
+    const int err = fso_.FileExists(f) ? ReadFileBytes(f, data) : ENOENT;
+    if (err == ENOENT) {
         if (errMessage_) ClassMessage(ClassName, operation, "ファイルが存在しません。\r\n" + f);
         return false;
     }
-    FILE* fp = OpenStdioFile(f, "rb");
-    if (!fp) {
-        int err = errno;
-        ClassFailure(ClassName, operation, FileErrorDescription(err) + "\r\n" + f, err);
-        return false;
-    }
-    std::string data;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) data.append(buf, n);
-    bool bad = std::ferror(fp);
-    int err = errno;
-    std::fclose(fp);
-    if (bad) {
+    if (err) {
         ClassFailure(ClassName, operation, FileErrorDescription(err) + "\r\n" + f, err);
         return false;
     }

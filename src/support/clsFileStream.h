@@ -32,4 +32,7 @@ private:
 // Japanese description of a file-system error number, for the failure reports.
 std::string FileErrorDescription(int err);
 
+// The whole file's bytes at a full path, without a word: 0, or the error number.
+int ReadFileBytes(const std::string& fullPath, std::string& bytes);
+
 }  // namespace kujimate

@@ -88,6 +88,8 @@ void clsTSingle::MouseDown(int slot, int code, int match, int) {
     }
     uint8_t d[SingleGames];
     UnpackSingle(single, d);
+    // The outcome it already has: nothing changes, so nothing is an edit.
+    if (d[match] == code) return;
     d[match] = static_cast<uint8_t>(code);
     const int32_t n = PackSingle(d);
     if (ChangeValue) ChangeValue(i, n);

@@ -97,6 +97,21 @@ TEST_F(CheckTab, NothingKnownMeansGradeOneForEverySingle) {
     EXPECT_FALSE(view.next);
 }
 
+// The window replaces the list it lent the tab (an import) before it hands the new one over
+// with the draw's result; the page must show only what the judging saw, not read past it.
+TEST_F(CheckTab, AListReplacedBeforeItIsHandedOverIsReadOnlyAsFarAsItGoes) {
+    result.SetResultData(812, "", Result812, false);
+    result.SetSingle(25, held = std::vector<int32_t>(25, S(R)));
+    held = std::vector<int32_t>{S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})};
+    view.filled = view.cleared = 0;
+    result.SetResultData(812, "", Result812, true);
+    EXPECT_EQ(result.Grades().size(), 1u);
+    EXPECT_EQ(view.filled, 1);
+    EXPECT_EQ(view.cleared, 9);
+    result.SetSingle(1, held);
+    EXPECT_EQ(view.count, "1");
+}
+
 TEST_F(CheckTab, RevealingOneMatchAtATime) {
     std::vector<int32_t> list{S(R), S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), S({0, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0})};
     result.SetResultData(812, "", Result812, false);
@@ -270,4 +285,20 @@ TEST_F(CheckTab, TheProgressDialogFrom10001Singles) {
         if (e.kind == K::ProgressValue) values.push_back(e.number);
     EXPECT_EQ(values.front(), 1000);
     EXPECT_EQ(values.back(), 10000);
+
+    // A number that is no single fails the hand-over: the dialog closes before the box.
+    rec.Clear();
+    held = std::vector<int32_t>(20000, 0);
+    held[15000] = SingleSpace;
+    result.SetSingle(20000, held);
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    int open = 0;
+    for (const auto& e : rec.entries) {
+        if (e.kind == K::ProgressOpen) ++open;
+        if (e.kind == K::ProgressClose) --open;
+        if (e.kind == K::Message) {
+            EXPECT_EQ(open, 0);
+        }
+    }
+    EXPECT_EQ(result.Count(), 0);
 }

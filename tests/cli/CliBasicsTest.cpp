@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/TestSupport.h"
 #include "support/basStandard.h"
 
@@ -20,4 +22,23 @@ TEST(CliBasics, HelpVersionAndBadUsage) {
     EXPECT_NE(bad.err.find("unknown command: frobnicate"), std::string::npos);
     auto none = RunCommand(exe);
     EXPECT_NE(none.status, 0);
+}
+
+// A program folder that is not there is refused, not made.
+TEST(CliBasics, AMissingProgramFolderIsRefused) {
+    TempProgramFolder pf;
+    const std::string exe = ShellQuote(KUJIMATE_CLI_EXE);
+    const std::filesystem::path missing = pf / "no such folder";
+    WriteBytes(pf / "a.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n");
+    for (const std::string& command : {std::string("fetch schedule 1521"), std::string("ledger"),
+                                       "dedupe " + ShellQuote(pf / "a.csv")}) {
+        for (const std::filesystem::path& folder : {missing, pf / "a.csv"}) {
+            auto r = RunCommand(exe + " --program-folder " + ShellQuote(folder) + " " + command);
+            EXPECT_EQ(r.status, 2) << command;
+            EXPECT_EQ(r.out, "") << command;
+            EXPECT_EQ(r.err, "kujimate-cli: --program-folder " + folder.string() + ": no such folder\n") << command;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(RunCommand(exe + " --program-folder " + ShellQuote(pf.Path()) + " dedupe " + ShellQuote(pf / "a.csv")).status, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 #include "common/TestSupport.h"
@@ -119,3 +120,18 @@ TEST_F(CliLedger, RefusesWhatItCannotUse) {
         EXPECT_NE(res.err.find(c.says), std::string::npos) << c.args << ": " << res.err;
     }
 }
+
+#ifndef _WIN32
+// Fifos for the price file, a singles file and a draw's stored files: none is waited on.
+TEST_F(CliLedger, AFifoIsNeverWaitedOn) {
+    ASSERT_TRUE(clsTFileCSV().CsvSave((user / "KMATE-1522.csv").string(), 1, {0}));
+    FifoTrap trap({user / "Ledger.ini", user / "KMATE-1521.csv", folder / "SysData/BIG1000_Result/big1000_result_1522.xml",
+                   folder / "SysData/BIG1000_Schedule/big1000_schedule_1522.xml"});
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult res = Run("");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(res.status, 0) << res.err;
+    EXPECT_EQ(res.out, "1522\t1\t1\t200\t-\t-\t-\t-\t-\t-\t結果未取得\n合計\t1\t1\t200\t0\t0\t0\t0\t0\t-200\t\n");
+    EXPECT_FALSE(trap.Released());
+}
+#endif

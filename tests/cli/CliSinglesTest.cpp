@@ -182,6 +182,14 @@ TEST_F(CliSingles, DedupeExportAndImport) {
     r = Run("import", "07:10210210210\r\n1021 0210 210\r\nNo.3:10210210213\r\n22222222222\n00000000000\r\n12");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Line(R) + Line(R));
+    EXPECT_EQ(r.err, "");
+    // Text without a single is an answer, said on stderr.
+    for (const std::string& text : {std::string(), std::string("nothing here\r\n"), std::string("10210210210\n22222222222\n")}) {
+        r = Run("import", text);
+        EXPECT_EQ(r.status, 0) << text;
+        EXPECT_EQ(r.out, "") << text;
+        EXPECT_EQ(r.err, "kujimate-cli: stdin: no single in the text\n") << text;
+    }
 }
 
 // A draw file that reads cleanly but holds no record of the kind asked for is refused,
@@ -220,13 +228,13 @@ TEST_F(CliSingles, ADrawFileOfTheWrongKindIsRefused) {
 
 // Input that never ends ends the command at the first line above 1 MiB.
 TEST_F(CliSingles, EndlessInputFailsAtTheOverlongLine) {
-#ifdef _WIN32
-    // Windows has no endless device: a file far above the line's limit stands in.
+    // A device is no file (it is refused as a missing one): a file far above the line's
+    // limit stands in for endless input; standard input may be endless.
     WriteBytes(folder / "zeros", std::string(3 << 20, '\0'));
     const std::string zeros = File("zeros");
+#ifdef _WIN32
     const std::string importFromZeros = Exe() + " import <" + ShellQuote(zeros);
 #else
-    const std::string zeros = "/dev/zero";
     const std::string importFromZeros = "{ " + Exe() + " import </dev/zero; }";
 #endif
     const auto start = std::chrono::steady_clock::now();
@@ -266,6 +274,58 @@ TEST_F(CliSingles, BadFilesFailWithOneLineAndNoOutput) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Line(5));
 }
+
+// A file with lines but no single is no singles file: every file command refuses it, with
+// a message naming it, rather than answer as if the list were empty.
+TEST_F(CliSingles, AFileWithoutSinglesIsRefused) {
+    WriteBytes(folder / "sheet.csv", "date,amount,memo,a,b,c,d,e,f,g,h,i\r\n2025/03/01,200,BIG,1,0,2,1,0,2,1,0,2\r\n");
+    const std::string sheet = ShellQuote(File("sheet.csv"));
+    for (const std::string& args : {"export rows " + sheet, "export columns " + sheet, "dedupe " + sheet,
+                                    "check --result " + ResultFile() + " " + sheet,
+                                    "estimate --vote " + VoteFile() + " " + sheet, "sort --key mark1 " + sheet}) {
+        auto r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(r.err, "kujimate-cli: " + File("sheet.csv") +
+                             ": not a singles file: シングルファイルとして読み込めませんでした：sheet.csv\n")
+            << args;
+    }
+    // An empty file is an empty list.
+    EXPECT_EQ(Run("dedupe " + Singles("none.csv", {})).status, 0);
+}
+
+#ifndef _WIN32
+// A fifo (or a device) where the companion reads a file is a missing file: refused at once,
+// never waited on.
+TEST_F(CliSingles, AFifoOrADeviceIsNoFile) {
+    const std::string csv = Singles("a.csv", {R, 0});
+    const std::string voteFile = VoteFile(), resultFile = ResultFile();
+    FifoTrap trap({folder / "fifo.csv", folder / "fifo.xml"});
+    const std::string fifoCsv = ShellQuote(File("fifo.csv")), fifoXml = ShellQuote(File("fifo.xml"));
+    struct Case {
+        std::string args, file;
+    } cases[] = {
+        {"dedupe " + fifoCsv, File("fifo.csv")},
+        {"export rows " + fifoCsv, File("fifo.csv")},
+        {"sort --key mark1 " + fifoCsv, File("fifo.csv")},
+        {"estimate --vote " + voteFile + " " + fifoCsv, File("fifo.csv")},
+        {"check --result " + resultFile + " " + fifoCsv, File("fifo.csv")},
+        {"estimate --vote " + fifoXml + " " + csv, File("fifo.xml")},
+        {"check --result " + fifoXml + " " + csv, File("fifo.xml")},
+        {"sort --key grade --result " + fifoXml + " " + csv, File("fifo.xml")},
+        {"dedupe /dev/null", "/dev/null"},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        auto r = Run(c.args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.args;
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, "kujimate-cli: " + c.file + ": no such file\n") << c.args;
+    }
+    EXPECT_FALSE(trap.Released());
+}
+#endif
 
 // Every file the companion reads, and its program folder, may sit below folders whose names
 // hold Japanese letters and spaces: the answers are those for plain names.

@@ -124,6 +124,14 @@ TEST_F(CliSiteTest, FetchStoresWhatTheWindowWouldAndSaysWhyNot) {
     EXPECT_EQ(unpublished.status, 3);
     EXPECT_NE(unpublished.err.find("第1524回 くじ結果は発表されていません。"), std::string::npos) << unpublished.err;
 
+    // Figures taken during the sale are used but never stored, and the companion says so.
+    ASSERT_EQ(Cli("fetch schedule 1524").status, 0);
+    auto onSale = Cli("fetch vote 1524");
+    EXPECT_EQ(onSale.status, 0);
+    EXPECT_EQ(onSale.out, "");
+    EXPECT_EQ(onSale.err, "kujimate-cli: the vote figures are not final yet, so they were not stored\n");
+    EXPECT_FALSE(fs::exists(folder / "SysData/BIG1000_Vote/big1000_vote_1524.xml"));
+
     site.Stop();
     auto dead = Cli("fetch schedule 1522");
     EXPECT_EQ(dead.status, 1);

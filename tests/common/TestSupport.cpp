@@ -4,11 +4,15 @@
 #include <windows.h>
 #include <process.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <random>
 #include <fstream>
 #include <sstream>
@@ -118,6 +122,37 @@ BlockedSave::~BlockedSave() {
     fs::permissions(file_.parent_path(), fs::perms::owner_all, ec);
 #endif
 }
+
+#ifndef _WIN32
+FifoTrap::FifoTrap(std::vector<fs::path> paths, int releaseMs) : paths_(std::move(paths)) {
+    for (const fs::path& p : paths_) {
+        fs::create_directories(p.parent_path());
+        if (::mkfifo(p.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed: " + p.string());
+    }
+    thread_ = std::thread([this, releaseMs] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(releaseMs)) continue;
+            // A writer that comes and goes: a waiting reader gets its partner, then the end.
+            for (const fs::path& p : paths_) {
+                const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    released_ = true;
+                    ::close(fd);
+                }
+            }
+        }
+    });
+}
+
+FifoTrap::~FifoTrap() {
+    stop_ = true;
+    thread_.join();
+    std::error_code ec;
+    for (const fs::path& p : paths_) fs::remove(p, ec);
+}
+#endif
 
 void SetEnvironment(const char* name, const char* value) {
 #ifdef _WIN32

@@ -3,8 +3,11 @@
 // services that install it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "shell/Services.h"
 #include "support/Report.h"
@@ -73,6 +76,27 @@ public:
 private:
     std::filesystem::path file_;
 };
+
+#ifndef _WIN32
+// Fifos at the given paths (parents created), each where a file is read, removed again
+// at the end. A reader left
+// waiting on one is let go after releaseMs (it reads an empty file then), so a test that
+// meets a wait fails on its time instead of hanging.
+class FifoTrap {
+public:
+    explicit FifoTrap(std::vector<std::filesystem::path> paths, int releaseMs = 3000);
+    ~FifoTrap();
+    FifoTrap(const FifoTrap&) = delete;
+    FifoTrap& operator=(const FifoTrap&) = delete;
+    // Whether the trap had to let a reader go.
+    bool Released() const { return released_; }
+
+private:
+    std::vector<std::filesystem::path> paths_;
+    std::atomic<bool> stop_{false}, released_{false};
+    std::thread thread_;
+};
+#endif
 
 // Sets (value) or removes (nullptr) a variable of this process's environment.
 void SetEnvironment(const char* name, const char* value);

@@ -21,6 +21,7 @@
 #include "shell/gui/RecoveryKeeper.h"
 #include "shell/gui/SingleTabController.h"
 #include "shell/gui/frmMain.h"
+#include "singles/clsTClipImport.h"
 #include "singles/clsTFileCSV.h"
 
 using namespace kujimate;
@@ -50,7 +51,7 @@ protected:
             requests.push_back(r);
             return answer;
         });
-        users = folder / "UserData/KUJIMATE";
+        users = folder / "UserData" / "KUJIMATE";
         Restart();
     }
     void Restart() {
@@ -232,6 +233,45 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
     EXPECT_FALSE(redo->isEnabled());
 }
 
+// A file from which no single is read (a spreadsheet's CSV) is a failed open: the user is
+// told, and the file is not the list's, so a save asks for a name and never overwrites it.
+TEST_F(DocumentGuiTest, AFileWithoutSinglesIsNotTakenAsTheListsFile) {
+    const std::string sheet = "date,amount,memo,a,b,c,d,e,f,g,h,i\r\n2025/03/01,200,BIG,1,0,2,1,0,2,1,0,2\r\n";
+    WriteBytes(users / "KMATE-812.csv", sheet);
+    Open(users / "KMATE-812.csv");
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].text, "シングルファイルとして読み込めませんでした：KMATE-812.csv");
+    EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(Singles().empty());
+    EXPECT_TRUE(w->Document().CurrentFile().empty());
+    EXPECT_EQ(w->windowTitle(), Plain);
+    EXPECT_TRUE(w->Files().Recent().Paths().empty());
+    Trigger("mnuEdit_SingleAdd");
+    requests.clear();
+    answer.clear();  // the save dialog cancelled
+    Trigger("mnuFile_Save");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(ReadBytes(users / "KMATE-812.csv"), sheet);
+}
+
+// Pressing the outcome a single already has changes nothing: no "*", no step, redo kept.
+TEST_F(DocumentGuiTest, APressThatChangesNothingIsNoEdit) {
+    WriteBytes(users / "list.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n");
+    Open(users / "list.csv");
+    auto mark = [&](const char* name) { return screen->Widget(QString::fromUtf8(name), "シングル"); };
+    QTest::mouseClick(mark("1 第1試合 1"), Qt::LeftButton);  // match 1 is a home win already
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
+    EXPECT_FALSE(w->Commands().IsEnabled("mnuEdit_Undo"));
+    QTest::mouseClick(mark("1 第1試合 2"), Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]*");
+    Trigger("mnuEdit_Undo");
+    QTest::mouseClick(mark("1 第1試合 1"), Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
+    EXPECT_FALSE(w->Commands().IsEnabled("mnuEdit_Undo"));
+    EXPECT_TRUE(w->Commands().IsEnabled("mnuEdit_Redo"));
+}
+
 TEST_F(DocumentGuiTest, UndoKeepsThePageWhereItCanAndClearsTheSelection) {
     std::string text;
     for (int i = 0; i < 25; ++i) text += "0,0,0,0,0,0,0,0,0,0,0\r\n";
@@ -324,6 +364,48 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
         EXPECT_TRUE(rec.Messages().empty());
         EXPECT_FALSE(fs::exists(recovery));
     }
+    // A folder in the copy's place cannot be read: no copy, no question, left where it is.
+    fs::create_directories(recovery / "inside");
+    rec.Clear();
+    w->StartUp({});
+    EXPECT_TRUE(rec.Messages().empty());
+    EXPECT_TRUE(fs::is_directory(recovery / "inside"));
+    EXPECT_TRUE(Singles().empty());
+}
+
+// Started with a file after the program was killed: a restored list stays, the file named is
+// not opened and the status bar says so; declined, the file opens.
+TEST_F(DocumentGuiTest, ARestoredListIsNotReplacedByTheFileNamedAtStart) {
+    WriteBytes(users / "KMATE-812.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
+    WriteBytes(users / "other.csv", "2,2,2,2,2,2,2,2,2,2,2\r\n2,2,2,2,2,2,2,2,2,2,2\r\n");
+    const QString other = QString::fromStdString((users / "other.csv").string());
+    auto killAfterAnEdit = [&] {
+        rec.defaultChoice = Answer::No;  // the list before is given up
+        Open(users / "KMATE-812.csv");
+        Trigger("mnuEdit_SingleAdd");
+        w->Recovery().Write();
+        w->Recovery().FinishWrite();
+        w.reset();  // died without a word
+        Restart();
+        rec.Clear();
+        rec.defaultChoice = Answer::Cancel;
+    };
+    killAfterAnEdit();
+    const std::vector<int32_t> edited{DigitsToSingle("11111111111"), 0};
+    rec.answers = {true};
+    w->StartUp({other});
+    ASSERT_EQ(rec.Messages().size(), 1u);  // the recovery question only, no save question
+    EXPECT_EQ(Singles(), edited);
+    EXPECT_EQ(w->Document().CurrentFile(), (users / "KMATE-812.csv").string());
+    EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]*");
+    EXPECT_EQ(w->StatusText(), "復元したシングルリストを表示しています（other.csv は開いていません）");
+    EXPECT_TRUE(fs::exists(w->Recovery().Path().toStdString()));
+
+    killAfterAnEdit();
+    rec.answers = {false};
+    w->StartUp({other});
+    EXPECT_EQ(Singles().size(), 2u);
+    EXPECT_EQ(w->windowTitle(), Plain + " - [other.csv]");
 }
 
 TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {

@@ -99,7 +99,7 @@ protected:
         });
     }
 
-    fs::path user = folder / "UserData/KUJIMATE";
+    fs::path user = folder / "UserData" / "KUJIMATE";
     QString answer;
     std::unique_ptr<frmMain> w;
 };

@@ -25,7 +25,7 @@ protected:
         });
         w = StartMain();
         ASSERT_NE(w, nullptr);
-        users = folder / "UserData/KUJIMATE";
+        users = folder / "UserData" / "KUJIMATE";
     }
     void TearDown() override {
         if (w) w->close();

@@ -34,6 +34,7 @@
 #include "singles/clsTNumber.h"
 #include "site/basBigSettings.h"
 #include "support/Clock.h"
+#include "support/FileAccess.h"
 #include "support/NumberText.h"
 
 using namespace kujimate;
@@ -116,7 +117,7 @@ protected:
     demo::DemoSite demo{clock.now};
     LocalServer site;
     std::unique_ptr<frmMain> w;
-    fs::path user = folder / "UserData/KUJIMATE";
+    fs::path user = folder / "UserData" / "KUJIMATE";
     std::map<int32_t, std::vector<int32_t>> lists;
 };
 
@@ -202,21 +203,21 @@ TEST_F(LedgerGuiTest, PriceAndCsvSave) {
 // The ledger of another folder, kept for the next time, and a row that opens its draw's
 // newest list in the main window after the save question.
 TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
-    const fs::path other = folder / "シーズン2026";
+    const fs::path other = folder / FsPath("シーズン2026");
     fs::create_directories(other);
-    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "KMATE-1530.csv").string(), 3, {1, 2, 3}));
-    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "X1530.csv").string(), 5, {1, 2, 3, 4, 5}));
-    ASSERT_TRUE(clsTFileCSV().CsvSave((other / "KMATE-1531.csv").string(), 2, {7, 8}));
+    ASSERT_TRUE(clsTFileCSV().CsvSave(PathText(other / "KMATE-1530.csv"), 3, {1, 2, 3}));
+    ASSERT_TRUE(clsTFileCSV().CsvSave(PathText(other / "X1530.csv"), 5, {1, 2, 3, 4, 5}));
+    ASSERT_TRUE(clsTFileCSV().CsvSave(PathText(other / "KMATE-1531.csv"), 2, {7, 8}));
     const auto now = fs::file_time_type::clock::now();
     fs::last_write_time(other / "KMATE-1530.csv", now - std::chrono::hours(2));
     fs::last_write_time(other / "X1530.csv", now - std::chrono::hours(1));
-    QString chosen = QString::fromStdString(other.string());
+    QString chosen = QString::fromStdString(PathText(other));
     services.InstallDialogScript([&](const clsCommonDialog::Request& r) {
         EXPECT_TRUE(r.folder);
         return chosen;
     });
     auto shows = [](frmLedger& d, const fs::path& p, const QString& more = {}) {
-        return Named(&d, QAccessible::StaticText, QDir::toNativeSeparators(QString::fromStdString(p.string())) + more) !=
+        return Named(&d, QAccessible::StaticText, QDir::toNativeSeparators(QString::fromStdString(PathText(p))) + more) !=
                nullptr;
     };
     // A double click as the platform gives it: press, release, press, double click, release.
@@ -243,7 +244,7 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         ASSERT_EQ(d.Table()->rowCount(), 3);
         EXPECT_EQ(Row(d, 0).mid(0, 4), (QStringList{"1530", "", "2", "8"}));
         EXPECT_EQ(Row(d, 1)[0], "1531");
-        EXPECT_EQ(clsTLedger::LoadFolder(), other.string());
+        EXPECT_EQ(clsTLedger::LoadFolder(), PathText(other));
 
         // Cancel at the save question: the list stays and so does the window.
         rec.choices = {Answer::Cancel};
@@ -260,7 +261,7 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(rec.Messages().size(), 2u);
-    EXPECT_EQ(fs::path(w->Document().CurrentFile()), other / "X1530.csv");
+    EXPECT_EQ(FsPath(w->Document().CurrentFile()), other / "X1530.csv");
     EXPECT_EQ(w->Document().Singles().size(), 5u);
     EXPECT_EQ(w->Draw().Kaisaikai(), 1530);
     EXPECT_EQ(w->CurrentTab(), 1);
@@ -275,14 +276,14 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(rec.Messages().empty());
-    EXPECT_EQ(fs::path(w->Document().CurrentFile()), other / "KMATE-1531.csv");
+    EXPECT_EQ(FsPath(w->Document().CurrentFile()), other / "KMATE-1531.csv");
 
     // A kept folder that is gone says so; the default again is kept as none.
     fs::remove_all(other);
     WithLedger([&](frmLedger& d) {
         EXPECT_TRUE(shows(d, other, QStringLiteral("　（フォルダが見つかりません）")));
         EXPECT_EQ(d.Table()->rowCount(), 1);
-        chosen = QString::fromStdString(user.string());
+        chosen = QString::fromStdString(PathText(user));
         QTest::mouseClick(d.FolderButton(), Qt::LeftButton);
         EXPECT_TRUE(shows(d, user));
         EXPECT_EQ(d.Table()->rowCount(), 5);

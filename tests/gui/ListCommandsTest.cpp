@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <random>
 
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
@@ -58,6 +59,40 @@ TEST_F(ListCommandsTest, ImportDedupeSortAndCopyWorkOnTheWindowsList) {
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "クリップボードへコピーしました");
+}
+
+// The clipboard's text as the platform gives it (Qt: LF line ends everywhere): every line the
+// user sees is a line of the import, whatever ends it; garbage is judged by the import's rules.
+TEST_F(ListCommandsTest, TheClipboardsLinesAreTheLinesTheUserSees) {
+    struct Case {
+        QString text;
+        size_t singles;
+    } cases[] = {
+        {"10210210210\n11111111111\nnot a single\n22222222222\n", 3},
+        {"10210210210\r\n11111111111\r\n", 2},
+        {"10210210210\r11111111111\r", 2},
+        {"07:10210210210\r\n\n1021 0210 210\r\r\nNo.3:22222222222", 3},
+    };
+    for (const Case& c : cases) {
+        rec.Clear();
+        w->Commands().Trigger("mnuView_Menu", 0);
+        Import(c.text);
+        EXPECT_EQ(w->Document().Singles().size(), c.singles) << c.text.toStdString();
+        EXPECT_EQ(w->CurrentTab(), 2);
+        ASSERT_EQ(rec.Messages().size(), 1u);
+        EXPECT_EQ(rec.Messages()[0].text, std::to_string(c.singles) + "口取り込みしました");
+        // The busy pointer from the clipboard's read to the list taken.
+        ASSERT_FALSE(rec.entries.empty());
+        EXPECT_EQ(rec.entries.front().kind, RecordingReporter::Kind::BusyBegin);
+    }
+    // Binary garbage: no line of eleven digits, nothing taken, no word.
+    QString garbage;
+    std::mt19937 rng(30);
+    for (int i = 0; i < 200000; ++i) garbage += QChar(static_cast<char16_t>(1 + rng() % 0xD7FF));
+    rec.Clear();
+    Import(garbage);
+    EXPECT_EQ(w->Document().Singles().size(), 3u);  // the list before
+    EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST_F(ListCommandsTest, PayoutAndPopularitySortsNeedAVoteRecord) {

@@ -67,7 +67,7 @@ protected:
         w = StartMain();
         ASSERT_NE(w, nullptr);
         screen.emplace(w.get());
-        users = folder / "UserData/KUJIMATE";
+        users = folder / "UserData" / "KUJIMATE";
     }
     void TearDown() override {
         if (w) w->close();

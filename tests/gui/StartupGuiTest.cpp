@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <chrono>
 #include <filesystem>
 
 #include "Screen.h"
@@ -82,6 +83,34 @@ TEST(Startup, ADrawNumberOutOfRangeIsClampedIntoTheEntry) {
     EXPECT_FALSE(fs::exists(pf / "SysData/TeamName3.dat"));
     w->close();
 }
+
+#ifndef _WIN32
+// Fifos where the window reads its files at start, and one named on the command line: each is
+// a missing file, and the window comes up at once.
+TEST(Startup, AFifoInAFilesPlaceIsAMissingFileAndNeverWaitedOn) {
+    TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
+    RecordingReporter rec;
+    fs::remove(pf / "SysData/KUJIMATE.ini");
+    const fs::path list = pf / "UserData/KUJIMATE/KMATE-1521.csv";
+    FifoTrap trap({pf / "SysData/KUJIMATE.ini", pf / "SysData/bigSettings.ini", pf / "SysData/TeamName3.dat",
+                   pf / "SysData/BIG1000_Schedule/big1000_schedule_001.xml", pf / "SysData/BIG1000_Vote/big1000_vote_001.xml",
+                   pf / "SysData/BIG1000_Result/big1000_result_001.xml", pf / "UserData/KUJIMATE/Recovery.dat",
+                   pf / "UserData/KUJIMATE/RecentFiles.txt", list});
+    const auto start = std::chrono::steady_clock::now();
+    auto w = StartMain();
+    ASSERT_NE(w, nullptr);
+    qobject_cast<QLineEdit*>(Screen(w.get()).Widget("開催回"))->setText("1");
+    w->StartUp({QString::fromStdString(list.string())});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_FALSE(trap.Released());
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].text, "パスが見つかりません。\r\n" + list.string() + " ( 2 )");
+    EXPECT_TRUE(w->Document().Singles().empty());
+    EXPECT_TRUE(w->Document().CurrentFile().empty());
+    w->close();
+}
+#endif
 
 TEST(QtTexts, TheOpenDialogSpeaksJapanese) {
     QFileDialog dialog(nullptr, QStringLiteral("ファイルを開く"));

@@ -9,6 +9,7 @@
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlSchedule.h"
 #include "ledger/clsTLedger.h"
+#include "support/FileAccess.h"
 #include "singles/clsTFileCSV.h"
 #include "singles/clsTNumber.h"
 
@@ -166,7 +167,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
     Save("KMATE-814.csv", {5});                              // no result stored
     Save("KMATE-815.csv", {7, 8});
     WriteBytes(user / "KMATE-816.csv", "");                   // empty: no singles
-    WriteBytes(user / "KMATE-817.csv", std::string(5000, '\x01'));      // no single on any line
+    WriteBytes(user / "KMATE-817.csv", std::string(5000, '\x01'));      // no single on any line: does not load
     WriteBytes(user / "KMATE-818.csv", std::string(1100000, '\x02'));  // a line too long to read
     WriteBytes(user / "KMATE-A.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");  // no draw number
     WriteBytes(user / "KMATE-99999999999.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
@@ -187,7 +188,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
         {812, LedgerState::Kakutei, 1, 2, 600},   {812, LedgerState::LoadError, 1, 0, 0},
         {813, LedgerState::Cancelled, 1, 3, 0},   {814, LedgerState::NoResult, 1, 1, 300},
         {815, LedgerState::NoResult, 1, 2, 600},  {816, LedgerState::NoResult, 1, 0, 0},
-        {817, LedgerState::NoResult, 1, 0, 0},    {818, LedgerState::LoadError, 1, 0, 0},
+        {817, LedgerState::LoadError, 1, 0, 0},   {818, LedgerState::LoadError, 1, 0, 0},
     };
     ASSERT_EQ(l.Rows().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -204,7 +205,7 @@ TEST_F(Ledger, BadInputGivesItsRowAndTheRestGoesOn) {
     EXPECT_EQ(fs::path(l.Rows()[0].Path).filename(), "KMATE-812.csv");
     EXPECT_EQ(fs::path(l.Rows()[1].Path), user / "KMATE-812b.csv");
     EXPECT_EQ(l.Total().Path, "");
-    EXPECT_EQ(l.MissingResults(), (std::vector<int32_t>{814, 815, 816, 817}));
+    EXPECT_EQ(l.MissingResults(), (std::vector<int32_t>{814, 815, 816}));
     EXPECT_TRUE(rec.Messages().empty());
 
     // Single 34066 has every decided match right: grade 1.
@@ -249,6 +250,15 @@ TEST_F(Ledger, EmptyAndMissingFolders) {
     EXPECT_FALSE(l.Build((folder / "nothing").string(), 200));
     WriteBytes(folder / "plain", "x");
     EXPECT_FALSE(l.Build((folder / "plain").string(), 200));
+
+    // A folder and a file named in Japanese, as a user's folder on Windows may well be.
+    const fs::path season = folder / FsPath("シーズン 2026");
+    fs::create_directories(season);
+    ASSERT_TRUE(clsTFileCSV().CsvSave(PathText(season / FsPath("KMATE-900 第1週.csv")), 2, {1, 2}));
+    ASSERT_TRUE(l.Build(PathText(season), 200));
+    ASSERT_EQ(l.Rows().size(), 1u);
+    EXPECT_EQ(l.Rows()[0].Singles, 2);
+    EXPECT_EQ(FsPath(l.Rows()[0].Path), season / FsPath("KMATE-900 第1週.csv"));
 }
 
 TEST_F(Ledger, ARowStandsForTheNewestFileOfItsDraw) {
@@ -271,14 +281,14 @@ TEST_F(Ledger, ARowStandsForTheNewestFileOfItsDraw) {
 TEST_F(Ledger, FolderIsKeptBesideThePrice) {
     EXPECT_EQ(clsTLedger::LoadFolder(), "");
     ASSERT_TRUE(clsTLedger::SavePrice(300));
-    const std::string other = (folder / "他のフォルダ").string();
+    const std::string other = PathText(folder / FsPath("他のフォルダ"));
     ASSERT_TRUE(clsTLedger::SaveFolder(other));
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     EXPECT_EQ(clsTLedger::LoadPrice(), 300);
     ASSERT_TRUE(clsTLedger::SavePrice(250));
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     // A name the code-page-932 file would change is refused, and the kept one stays.
-    for (const std::string& bad : {(folder / "caf\xC3\xA9").string(), (folder / "a\nb").string(), other + " "})
+    for (const std::string& bad : {PathText(folder.Path()) + "/caf\xC3\xA9", PathText(folder.Path()) + "/a\nb", other + " "})
         EXPECT_FALSE(clsTLedger::SaveFolder(bad)) << bad;
     EXPECT_EQ(clsTLedger::LoadFolder(), other);
     EXPECT_EQ(clsTLedger::LoadPrice(), 250);

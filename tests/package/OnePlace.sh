@@ -20,8 +20,8 @@ stray() {  # pattern, allowed-files regex, what; then the folders to search
     status=1
   fi
 }
-stray '\b(SetReporter|SetClock|SetProgramFolder|SetLogicalDpiSource|SetPageParserFactory|SetWinInetLog|SetOpener|SetScript)\(' \
-  'src/shell/Services\.cpp|src/shell/gui/GuiServices\.cpp|src/support/Report\.(h|cpp)|src/support/Clock\.(h|cpp)|src/support/basStandard\.(h|cpp)|src/support/clsFileSystemObject\.(h|cpp)|src/drawdata/PageParsers\.(h|cpp)|src/site/WinInetLog\.(h|cpp)|src/shell/clsShell\.(h|cpp)|src/shell/gui/clsCommonDialog\.(h|cpp)' \
+stray '\b(SetReporter|SetClock|SetProgramFolder|SetLogicalDpiSource|SetPageParserFactory|SetWinInetLog|SetOpener|SetScript|SetBlockingRunner)\(' \
+  'src/shell/Services\.cpp|src/shell/gui/GuiServices\.cpp|src/support/Report\.(h|cpp)|src/support/Clock\.(h|cpp)|src/support/basStandard\.(h|cpp)|src/support/clsFileSystemObject\.(h|cpp)|src/drawdata/PageParsers\.(h|cpp)|src/site/WinInetLog\.(h|cpp)|src/shell/clsShell\.(h|cpp)|src/shell/gui/clsCommonDialog\.(h|cpp)|src/support/BlockingWork\.(h|cpp)' \
   'a process-wide hook set outside the services object (shell/Services.h)' src tests bench fuzz tools
 stray '::(open|read|stat|lstat|fstat|fnmatch|access|readlink|geteuid|getuid)\(|/proc/self/exe|#include <(unistd|fcntl|fnmatch|dirent)\.h>|#include <sys/' \
   'src/support/[A-Za-z]+(Posix|Windows)\.cpp' 'a POSIX-only call outside the *Posix.cpp files of src/support' src

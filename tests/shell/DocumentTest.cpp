@@ -37,17 +37,36 @@ struct Model {
 
 }  // namespace
 
-TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
-    std::mt19937 rng(20261211);
+// Lists of up to a few thousand singles, imports and removals among the edits, undo then
+// edit, saves and opens; once with the history's bound far away and once with a bound the
+// history keeps hitting. After every step the list, its composition and its changed state
+// match a plain model, and the history's byte count is what its steps hold, within the bound.
+class DocumentRandom : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DocumentRandom, EditsUndosRedosSavesAndOpensMatchAPlainModelAndKeepTheHistorysCount) {
+    const size_t limit = GetParam();
+    const bool bounded = limit < clsTDocument::DefaultHistoryLimit;
+    std::mt19937 rng(20261211 + static_cast<unsigned>(limit));
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     auto single = [&] { return static_cast<int32_t>(rng() % SingleSpace); };
+    auto list = [&](int most) {
+        std::vector<int32_t> l(static_cast<size_t>(pick(most + 1)));
+        for (auto& v : l) v = pick(3) == 0 ? 7 : single();
+        return l;
+    };
     clsTDocument doc;
+    doc.SetHistoryLimit(limit);
     Model m;
     int states = 0;
     doc.StateChanged.Connect([&] { ++states; });
-    for (int step = 0; step < 4000; ++step) {
+    bool undoThenEdit = false;
+    for (int step = 0; step < 3000; ++step) {
         std::vector<int32_t> next = m.List();
-        switch (pick(11)) {
+        int op = pick(13);
+        // Undo, then an edit at once: the sequence that once switched the history off.
+        if (undoThenEdit) op = pick(2) == 0 ? 2 : 0;
+        undoThenEdit = false;
+        switch (op) {
             case 0:
             case 1:
                 if (next.empty()) break;
@@ -55,7 +74,8 @@ TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
                     const int i = pick(static_cast<int>(next.size()));
                     uint8_t d[SingleGames];
                     UnpackSingle(next[static_cast<size_t>(i)], d);
-                    d[pick(SingleGames)] = static_cast<uint8_t>(pick(3));
+                    const int g = pick(SingleGames);
+                    d[g] = static_cast<uint8_t>((d[g] + 1 + pick(2)) % 3);  // never the outcome it had
                     const int32_t n = PackSingle(d);
                     next[static_cast<size_t>(i)] = n;
                     ASSERT_TRUE(doc.ChangeValue(i, n));
@@ -63,30 +83,35 @@ TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
                 }
                 break;
             case 2: {
-                const int32_t s = pick(4) == 0 ? 0 : single();
-                doc.Append(s);
-                next.push_back(s);
-                m.Edit(next);
+                // A run of appends, as clicks on empty cards give, grows the list's capacity.
+                for (int k = pick(4) == 0 ? 1 + pick(400) : 1; k > 0; --k) {
+                    const int32_t s = pick(4) == 0 ? 0 : single();
+                    doc.Append(s);
+                    next.push_back(s);
+                    m.Edit(next);
+                }
                 break;
             }
             case 3: {
                 std::vector<bool> flags(next.size());
                 std::vector<int32_t> kept;
+                const int every = 1 + pick(6);
                 for (size_t i = 0; i < next.size(); ++i) {
-                    flags[i] = pick(4) == 0;
+                    flags[i] = pick(every) == 0;
                     if (!flags[i]) kept.push_back(next[i]);
                 }
                 if (doc.RemoveFlagged(flags) > 0) m.Edit(kept);
                 break;
             }
-            case 4: {
-                std::vector<int32_t> fresh(static_cast<size_t>(pick(30)));
-                for (auto& v : fresh) v = pick(3) == 0 ? 7 : single();
+            case 4:
+            case 5: {
+                // An import: small or a few thousand singles.
+                std::vector<int32_t> fresh = list(pick(3) == 0 ? 4000 : 40);
                 doc.Replace(fresh);
                 m.Edit(fresh);
                 break;
             }
-            case 5:
+            case 6:
                 if (next.empty()) break;
                 if (doc.Reorder([&](std::vector<int32_t>& l) {
                         std::stable_sort(l.begin(), l.end(), [](int32_t a, int32_t b) { return a % 7 < b % 7; });
@@ -96,34 +121,77 @@ TEST(Document, RandomEditsUndosRedosSavesAndOpensMatchAPlainModel) {
                     m.Edit(next);
                 }
                 break;
-            case 6:
             case 7:
-                if (doc.Undo()) --m.at;
-                else EXPECT_EQ(m.at, 0u);
-                break;
             case 8:
-                if (doc.Redo()) ++m.at;
-                else EXPECT_EQ(m.at + 1, m.states.size());
+                if (doc.Undo()) {
+                    --m.at;
+                    undoThenEdit = pick(2) == 0;
+                } else if (m.at > 0) {
+                    // The bound dropped the oldest steps: the states before this one are gone.
+                    ASSERT_TRUE(bounded) << "step " << step;
+                }
                 break;
             case 9:
+                if (doc.Redo()) {
+                    ++m.at;
+                } else if (m.at + 1 < m.states.size()) {
+                    ASSERT_TRUE(bounded) << "step " << step;
+                    m.states.resize(m.at + 1);
+                    if (m.saved > m.at && m.saved != SIZE_MAX) m.saved = SIZE_MAX;
+                }
+                break;
+            case 10:
                 doc.Saved("list.csv");
                 m.saved = m.at;
                 break;
-            case 10:
-                if (pick(8) != 0) break;
+            case 11:
+                if (pick(4) != 0) break;
                 // Open: a new list without history, unchanged.
-                doc.Load(m.List(), "other.csv");
-                m.states = {m.List()};
+                doc.Load(pick(2) == 0 ? m.List() : list(3000), "other.csv");
+                m.states = {doc.Singles()};
                 m.at = m.saved = 0;
+                break;
+            case 12:
+                while (pick(3) != 0 && doc.Undo()) --m.at;
+                undoThenEdit = true;
                 break;
         }
         ASSERT_EQ(doc.Singles(), m.List()) << "step " << step;
         ASSERT_EQ(doc.Frame(), FrameOf(m.List())) << "step " << step;
         ASSERT_EQ(doc.IsChanged(), m.saved != m.at) << "step " << step;
-        ASSERT_EQ(doc.CanUndo(), m.at > 0);
-        ASSERT_EQ(doc.CanRedo(), m.at + 1 < m.states.size());
+        ASSERT_EQ(doc.HistoryBytes(), doc.HeldStepBytes()) << "step " << step;
+        ASSERT_LE(doc.HistoryBytes(), limit) << "step " << step;
+        if (!bounded) {
+            ASSERT_EQ(doc.CanUndo(), m.at > 0) << "step " << step;
+            ASSERT_EQ(doc.CanRedo(), m.at + 1 < m.states.size()) << "step " << step;
+        }
     }
     EXPECT_GT(states, 0);
+    if (bounded) {
+        // The bound was reached: undoing all the way stops short of the first state.
+        while (doc.Undo()) --m.at;
+        EXPECT_GT(m.at, 0u);
+        EXPECT_EQ(doc.Singles(), m.List());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, DocumentRandom,
+                         ::testing::Values(clsTDocument::DefaultHistoryLimit, size_t{96} << 10));
+
+// The steps the user reported: open, import, undo, then any edit; undo stays on.
+TEST(Document, AnEditAfterUndoingAnImportKeepsTheHistory) {
+    clsTDocument doc;
+    doc.Load({1, 2, 3}, "a.csv");
+    doc.Replace(std::vector<int32_t>(5000, 4));
+    ASSERT_TRUE(doc.Undo());
+    doc.Append(5);
+    EXPECT_TRUE(doc.CanUndo());
+    EXPECT_EQ(doc.HistoryBytes(), doc.HeldStepBytes());
+    ASSERT_TRUE(doc.ChangeValue(0, 9));
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Singles(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_FALSE(doc.IsChanged());
 }
 
 TEST(Document, AReorderOfOtherSinglesIsRefused) {
@@ -201,4 +269,7 @@ TEST(Document, RecoveryCopiesComeBackAndDamagedOnesAreRefused) {
     for (int i = 0; i < 5000; ++i) garbage += static_cast<char>(rng());
     EXPECT_TRUE(damaged(garbage));
     EXPECT_FALSE(ReadRecoveryCopy((dir / "missing.dat").string()));
+    // Nothing that cannot be read is a copy, and reading it throws nothing.
+    fs::create_directories(dir / "folder.dat");
+    EXPECT_FALSE(ReadRecoveryCopy((dir / "folder.dat").string()));
 }

@@ -23,6 +23,7 @@ struct InForce {
     bool parsers = static_cast<bool>(GetPageParserFactory().schedule);
     const WinInetLog* log = &GetWinInetLog();
     bool opens = clsShell().ShellX("https://example.invalid/");
+    bool runner = static_cast<bool>(GetBlockingRunner());
     bool operator==(const InForce&) const = default;
 };
 
@@ -60,7 +61,8 @@ TEST(Services, InstallWhatIsGivenKeepTheRestAndPutEverythingBack) {
             // Installed later, or changed in place while it lives: put back all the same.
             b.Install({.reporter = &reporterB, .programFolder = folderB.Path().string(),
                        .pageParsers = TestHooks(folderB).pageParsers, .winInetLog = &logB,
-                       .opener = [](const ShellRequest&, const bool&) { return false; }});
+                       .opener = [](const ShellRequest&, const bool&) { return false; },
+                       .blockingRunner = [](const std::function<void()>& work, const std::function<void()>&) { work(); }});
             BigSettings().totoOfficialVoteUrl = "https://b.invalid/";
             const InForce inB;
             EXPECT_EQ(inB.reporter, &reporterB);
@@ -68,6 +70,7 @@ TEST(Services, InstallWhatIsGivenKeepTheRestAndPutEverythingBack) {
             EXPECT_TRUE(inB.parsers);
             EXPECT_EQ(inB.log, &logB);
             EXPECT_FALSE(inB.opens);
+            EXPECT_TRUE(inB.runner);
             EXPECT_EQ(inB.voteUrl, "https://b.invalid/");
         }
         EXPECT_EQ(InForce(), inA);

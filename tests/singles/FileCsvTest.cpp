@@ -26,6 +26,16 @@ protected:
         }
         return ok;
     }
+    // Whether the progress dialog was closed whenever a box showed.
+    bool NoBoxBehindProgress() const {
+        int open = 0;
+        for (const auto& e : rec.entries) {
+            if (e.kind == RecordingReporter::Kind::ProgressOpen) ++open;
+            if (e.kind == RecordingReporter::Kind::ProgressClose) --open;
+            if (e.kind == RecordingReporter::Kind::Message && open != 0) return false;
+        }
+        return true;
+    }
 };
 const std::string L34066 = "1,0,2,1,0,2,1,0,2,1,0";
 }  // namespace
@@ -100,6 +110,7 @@ TEST_F(FileCsvTest, AFieldThatIsNoNumberFailsTheLoadAndLeavesTheArguments) {
         EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
         EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Error);
         EXPECT_EQ(rec.Messages()[0].text, "型が一致しません。 ( 13 )");
+        EXPECT_TRUE(NoBoxBehindProgress()) << line;
     }
     rec.Clear();
     std::vector<int32_t> list;
@@ -107,6 +118,30 @@ TEST_F(FileCsvTest, AFieldThatIsNoNumberFailsTheLoadAndLeavesTheArguments) {
     EXPECT_FALSE(clsTFileCSV().CsvLoad(Path("missing.csv"), count, list));
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
+    EXPECT_TRUE(NoBoxBehindProgress());
+}
+
+// A file with lines but not one single (a spreadsheet's export, empty lines, junk) is no
+// singles file: the load fails with a warning that names it, and the list stays as it was.
+TEST_F(FileCsvTest, AFileWithLinesButNoSingleFailsTheLoad) {
+    const std::string sheet = "date,amount,memo,a,b,c,d,e,f,g,h,i\r\n2025/03/01,200,BIG,1,0,2,1,0,2,1,0,2\r\n";
+    for (const std::string& bytes : {sheet, std::string("\r\n\r\n"), std::string(" "), std::string("1,0,2,1,0,2,1,0,2,1,3\n"),
+                                     std::string(5000, '\x01')}) {
+        for (auto reader : {clsTFileCSV::Reader::Bulk, clsTFileCSV::Reader::LineByLine}) {
+            rec.Clear();
+            WriteBytes(folder / "export.csv", bytes);
+            std::vector<int32_t> list{7};
+            int32_t count = 1;
+            EXPECT_FALSE(clsTFileCSV(reader).CsvLoad(Path("export.csv"), count, list)) << bytes;
+            EXPECT_EQ(list, (std::vector<int32_t>{7}));
+            EXPECT_EQ(count, 1);
+            ASSERT_EQ(rec.Messages().size(), 1u) << bytes;
+            EXPECT_EQ(rec.Messages()[0].text, "シングルファイルとして読み込めませんでした：export.csv");
+            EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Warning);
+            EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvLoad_Sub");
+            EXPECT_TRUE(NoBoxBehindProgress());
+        }
+    }
 }
 
 TEST_F(FileCsvTest, LoneLineEndsLongLinesAndJunkStayBounded) {
@@ -126,8 +161,7 @@ TEST_F(FileCsvTest, LoneLineEndsLongLinesAndJunkStayBounded) {
         char c = static_cast<char>(rng());
         junk += c == ',' ? ';' : c;
     }
-    ASSERT_TRUE(Load(junk, list));
-    EXPECT_TRUE(list.empty());
+    ASSERT_FALSE(Load(junk, list));
     // A million empty lines reserve nothing like a million singles.
     ASSERT_TRUE(Load(std::string(1000000, '\n') + L34066, list));
     EXPECT_EQ(list, (std::vector<int32_t>{34066}));
@@ -283,6 +317,7 @@ TEST_F(FileCsvTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(ReadBytes(folder / "keep.csv"), "old\r\n");
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTFileCSV / CsvSave_Sub");
+    EXPECT_TRUE(NoBoxBehindProgress());
     for (const auto& e : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "analysis/clsTClipboard.h"
 #include "shell/ListCommands.h"
 #include "singles/basSingles.h"
@@ -7,6 +9,22 @@
 #include "support/Report.h"
 
 using namespace kujimate;
+
+namespace {
+// The lines of text cut at CR LF, a lone CR and a lone LF.
+std::vector<std::string> SplitAtAnyLineEnd(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+}  // namespace
 
 TEST(ClipImport, OnlyValidLinesInTheirOrder) {
     const std::string text =
@@ -32,6 +50,45 @@ TEST(ClipImport, OnlyValidLinesInTheirOrder) {
     for (char c : text) r.Feed(std::string_view(&c, 1));
     r.Finish();
     EXPECT_EQ(r.Singles, (std::vector<int32_t>{34066, 34066, 177146, 59049}));
+}
+
+// The platform's clipboard text: LF, CR LF and a lone CR each end a line, as the user sees
+// it; the import's own rule (CR LF only) stays for text given as it is.
+TEST(ClipImport, TheClipboardsLinesAreTheLinesTheUserSees) {
+    using Ends = clsTClipImport::LineEnds;
+    struct Case {
+        const char* text;
+        std::vector<int32_t> any, crlf;
+    } cases[] = {
+        {"10210210210\n22222222222\n", {34066, 177146}, {}},
+        {"10210210210\r\n22222222222\r\n", {34066, 177146}, {34066, 177146}},
+        {"10210210210\r22222222222\r", {34066, 177146}, {}},
+        {"10210210210\r\r\n\n22222222222\n\r00000000001", {34066, 177146, 59049}, {}},
+        {"07:10210210210\n1021 0210 210\rNo.3:10210210213\r\n", {34066, 34066}, {}},
+        {"10210210210", {34066}, {34066}},
+        {"\n\r\r\n", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clsTClipImport().ClipImport(0, c.text, Ends::Any), c.any) << c.text;
+        EXPECT_EQ(clsTClipImport().ClipImport(0, c.text), c.crlf) << c.text;
+        // A byte at a time, every line end cut apart, reads the same.
+        clsTClipImport::Reader r(Ends::Any);
+        for (const char* p = c.text; *p; ++p) r.Feed(std::string_view(p, 1));
+        r.Finish();
+        EXPECT_EQ(r.Singles, c.any) << c.text;
+    }
+    // Random text of digits, colons, spaces and every kind of line end agrees with a plain
+    // split at the three line ends.
+    std::mt19937 rng(29);
+    const char alphabet[] = "0120120123: \r\n\r\nx";
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        for (int i = 0; i < 2000; ++i) text += alphabet[rng() % (sizeof alphabet - 1)];
+        std::vector<int32_t> want;
+        for (const std::string& line : SplitAtAnyLineEnd(text))
+            if (auto s = clsTClipImport().ClipImport(0, line); !s.empty()) want.push_back(s[0]);
+        ASSERT_EQ(clsTClipImport().ClipImport(0, text, Ends::Any), want) << round;
+    }
 }
 
 TEST(ClipImport, ALineAboveOneMebibyteFailsTheImport) {

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "common/LocalServer.h"
 #include "common/TestSupport.h"
 #include "site/WinInetLog.h"
 #include "site/clsHtmlGet.h"
 #include "site/clsWinInet.h"
+#include "support/BlockingWork.h"
 #include "support/Encoding.h"
 
 using namespace kujimate;
@@ -104,6 +106,57 @@ TEST_P(BodySizeTest, TheWholeBodyComesBackWithOneDotPerRead) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BodySizeTest,
                          ::testing::Values(BodyCase{0, " 受信中 ."}, BodyCase{1024, " 受信中 .."},
                                            BodyCase{40000, " 受信中 " + std::string(41, '.')}));
+
+// The window's way of waiting: the transfer on a thread of its own while the calling thread
+// polls. The page and every line of the log come out as before, the lines all written on the
+// calling thread.
+namespace {
+void OnAThreadOfItsOwn(const std::function<void()>& work, const std::function<void()>& poll) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    while (!done) {
+        poll();
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    worker.join();
+    poll();
+}
+
+struct CallingThreadLog : RecordingWinInetLog {
+    std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    void AddLine(const std::string& line) override {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        RecordingWinInetLog::AddLine(line);
+    }
+    void AppendToLastLine(const std::string& text) override {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        RecordingWinInetLog::AppendToLastLine(text);
+    }
+};
+}  // namespace
+
+TEST_F(WinInetTest, OnAThreadOfItsOwnTheTransferGivesThePageAndEveryLineInOrder) {
+    CallingThreadLog threadLog;
+    services.Install({.winInetLog = &threadLog, .blockingRunner = OnAThreadOfItsOwn});
+    inet.ProgressDialogMessage("第123回 開催情報取得中 (オフィシャル)");
+    long n = -1;
+    EXPECT_EQ(Get(site.Url("/bytes/40000"), &n), std::string(40000, 'x'));
+    EXPECT_EQ(n, 40000);
+    EXPECT_EQ(threadLog.lines, (std::vector<std::string>{" 第123回 開催情報取得中 (オフィシャル)", " [コネクション開始]",
+                                                         " " + site.Url("/bytes/40000"), " 受信中 " + std::string(41, '.'),
+                                                         " [コネクション終了]"}));
+    threadLog.lines.clear();
+    EXPECT_EQ(Get(site.Url("/missing")), "");
+    EXPECT_EQ(threadLog.lines, (std::vector<std::string>{" 第123回 開催情報取得中 (オフィシャル)", " [コネクション開始]",
+                                                         " " + site.Url("/missing"), " 受信中 ..",
+                                                         " [HTTPステータス 404]", " [コネクション終了]"}));
+    EXPECT_FALSE(threadLog.elsewhere);
+    EXPECT_FALSE(threadLog.open);
+}
 
 // An error page is no page, however much text it carries; the status shows in the log.
 TEST_F(WinInetTest, AnHttpErrorStatusGivesNothingAndIsLogged) {

@@ -11,6 +11,11 @@
 #include "support/FileAccess.h"
 #include "support/clsFileStream.h"
 #include "support/clsFileSystemObject.h"
+#ifdef _WIN32
+#include <windows.h>
+
+#include "support/WindowsText.h"
+#endif
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -123,6 +128,23 @@ TEST(InputFile, ReadsInPiecesAndTellsErrorsByNumber) {
     EXPECT_EQ(KindOfPath(path), FileKind::None);
     EXPECT_EQ(RemoveFile(path), ENOENT);
 }
+
+#ifdef _WIN32
+// Devices and named pipes are no files: refused as missing ones, without a read.
+TEST(InputFile, DevicesAndNamedPipesAreNoFiles) {
+    const std::string pipeName = "\\\\.\\pipe\\kujimate-test-" + std::to_string(::GetCurrentProcessId());
+    HANDLE pipe = ::CreateNamedPipeW(WideFromUtf8(pipeName).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096,
+                                     4096, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    for (const std::string& path : {pipeName, std::string("NUL"), std::string("CON"), std::string("C:\\nul.txt")}) {
+        EXPECT_EQ(KindOfPath(path), FileKind::Other) << path;
+        InputFile in;
+        EXPECT_EQ(in.Open(path), ENOENT) << path;
+        EXPECT_FALSE(clsFileSystemObject().FileExists(path)) << path;
+    }
+    ::CloseHandle(pipe);
+}
+#endif
 
 TEST(FileSearch, WildcardsMatchEitherCaseAndKeepALeadingDot) {
     struct Case { const char* pattern; const char* name; bool match; };

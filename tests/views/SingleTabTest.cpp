@@ -106,10 +106,23 @@ TEST_F(SingleTab, EditingOneOutcomeKeepsTheCompositionRight) {
     EXPECT_EQ(list[1], 34066 + 2 * 3);
     EXPECT_EQ(events, (std::vector<std::string>{"value", "frame"}));
     EXPECT_EQ(frame, Recount());
+    // The outcome it already has: no edit at all, no step in the history.
     const SingleFrame before = frame;
-    tab.MouseDown(1, 2, 1, 2);  // the outcome it already has
+    const bool undo = doc.CanUndo();
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Redo());
+    events.clear();
+    tab.MouseDown(1, 2, 1, 2);
     EXPECT_EQ(frame, before);
-    EXPECT_EQ(events.size(), 4u);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(doc.CanUndo(), undo);
+    EXPECT_FALSE(doc.CanRedo());
+    ASSERT_TRUE(doc.Undo());
+    tab.MouseDown(1, 0, 1, 1);  // single 2 is back at 34066: match 2 is 0 again
+    EXPECT_TRUE(doc.CanRedo());
+    EXPECT_FALSE(doc.ChangeValue(1, list[1]));
+    EXPECT_TRUE(doc.CanRedo());
+    ASSERT_TRUE(doc.Redo());
 
     // A click on an empty card appends a single of eleven 0s and shows the last page.
     events.clear();

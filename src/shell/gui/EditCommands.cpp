@@ -68,9 +68,16 @@ void EditCommands::ClipboardCopy(int index) {
 
 void EditCommands::ClipboardImport(int index) {
     if (ctx_.busy) return;
-    const std::string text = QApplication::clipboard()->text().toStdString();
-    TakeImportedSingles(clsTClipImport().ClipImport(index, text), ctx_.document,
-                        [this] { ctx_.tabs.SelectTab(CheckTabIndex); });
+    std::vector<int32_t> imported;
+    {
+        // From the read on: a clipboard of a million lines takes a moment to arrive.
+        BusyPointer busy;
+        const std::string text = QApplication::clipboard()->text().toStdString();
+        // Qt hands the clipboard's text with LF line ends (on Windows too, where the clipboard
+        // holds CR LF): the import takes the lines the user sees.
+        imported = clsTClipImport().ClipImport(index, text, clsTClipImport::LineEnds::Any);
+    }
+    TakeImportedSingles(std::move(imported), ctx_.document, [this] { ctx_.tabs.SelectTab(CheckTabIndex); });
 }
 
 }  // namespace kujimate

@@ -69,7 +69,9 @@ bool FileCommands::OpenFile(const QString& path) {
 }
 
 void FileCommands::OpenPath(QString path) {
-    path = WithCsvExtension(path);
+    // One spelling per file, the platform's own: dialogs, drops and the command line give
+    // Windows paths with "/" too, and the recent list would hold the file twice.
+    path = QDir::toNativeSeparators(WithCsvExtension(path));
     ctx_.document.Clear();
     bool loaded = false;
     std::vector<int32_t> list;
@@ -112,7 +114,7 @@ bool FileCommands::SaveAs() {
     QString path = clsCommonDialog().SaveFile(ctx_.window, CsvFilter(), ctx_.userDataFolder, proposed,
                                               QStringLiteral("名前を付けて保存"));
     if (path.isEmpty()) return false;
-    path = WithCsvExtension(path);
+    path = QDir::toNativeSeparators(WithCsvExtension(path));
     bool saved = false;
     {
         BusyScope busy(ctx_);

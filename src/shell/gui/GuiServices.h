@@ -1,5 +1,6 @@
 #pragma once
-// The window program's services: those of the core and the file dialogs' script.
+// The window program's services: those of the core, the file dialogs' script, and downloads
+// waited for with the window's event loop running (ui/gui/EventLoopWait.h).
 #include "shell/Services.h"
 #include "shell/gui/clsCommonDialog.h"
 
@@ -7,7 +8,8 @@ namespace kujimate {
 
 class GuiServices : public Services {
 public:
-    // An empty script keeps the one in force.
+    // An empty script keeps the one in force. Without a blocking runner in hooks, the event
+    // loop's is installed.
     explicit GuiServices(const ServiceHooks& hooks = {}, clsCommonDialog::Script dialogScript = {});
     ~GuiServices();
     GuiServices(const GuiServices&) = delete;

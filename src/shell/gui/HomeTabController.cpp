@@ -79,7 +79,12 @@ void HomeTabController::OfficialDownload(int index) {
     } else {
         const bool ask = AskBeforeDownload();
         clsTMain& d = ctx_.draw;
-        const bool got = index == 0 ? d.GetSchedule(ask) : index == 1 ? d.GetVote(ask) : d.GetResult(ask);
+        bool got = false;
+        {
+            // The window paints and answers while the page comes; nothing else starts meanwhile.
+            BusyScope busy(ctx_);
+            got = index == 0 ? d.GetSchedule(ask) : index == 1 ? d.GetVote(ask) : d.GetResult(ask);
+        }
         const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
         if (got) ctx_.Note(QStringLiteral("第%1回 %2をダウンロードしました").arg(d.Kaisaikai()).arg(QString::fromUtf8(kinds[index])));
     }
@@ -90,8 +95,13 @@ void HomeTabController::KasumiworksDownload() {
     if (ctx_.busy) return;
     clsShell shell;
     if (!shell.CheckVirtualstoreAdmin()) return;
+    bool updated = false;
+    {
+        BusyScope busy(ctx_);
+        updated = makerDownload_.DownloadTeamName2(ctx_.window, AskBeforeDownload());
+    }
     // Later schedule pages must be read with the new names.
-    if (makerDownload_.DownloadTeamName2(ctx_.window, AskBeforeDownload())) ctx_.draw.ScheduleInitialize();
+    if (updated) ctx_.draw.ScheduleInitialize();
 }
 
 void HomeTabController::UserTeamName() {

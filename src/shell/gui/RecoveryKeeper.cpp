@@ -66,25 +66,27 @@ void RecoveryKeeper::Remove() {
     std::filesystem::remove(std::filesystem::path(Path().toStdString()), ec);
 }
 
-void RecoveryKeeper::Offer() {
+bool RecoveryKeeper::Offer() {
     const std::string path = Path().toStdString();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    // Only a file can be a copy: whatever else stands in its place is not ours to take away.
+    if (!clsFileSystemObject().FileExists(path)) return false;
     std::optional<RecoveryCopy> copy = ReadRecoveryCopy(path);
     if (!copy) {
-        // Torn or foreign: nothing in it can be trusted.
+        // Torn, foreign or unreadable: nothing in it can be trusted.
         std::filesystem::remove(path, ec);
-        return;
+        return false;
     }
     if (!AppQuestion("前回保存されなかったシングルリストがあります。復元しますか？")) {
         std::filesystem::remove(path, ec);
-        return;
+        return false;
     }
     ctx_.document.Clear();
     owned_ = true;
     ctx_.document.Restore(std::move(copy->Singles), copy->File);
     if (copy->Kaisaikai > 0) ctx_.draw.SetKaisaikai(copy->Kaisaikai);
     ctx_.tabs.SelectTab(SingleTabIndex);
+    return true;
 }
 
 }  // namespace kujimate

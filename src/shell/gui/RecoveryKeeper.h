@@ -23,8 +23,9 @@ public:
     explicit RecoveryKeeper(MainContext& context, QObject* parent = nullptr);
     ~RecoveryKeeper() override;
 
-    // At start: a copy left behind is offered back; a damaged one goes without a word.
-    void Offer();
+    // At start: a copy left behind is offered back; a damaged or unreadable one goes without a
+    // word. True when the user took the copy back.
+    bool Offer();
     // Starts writing the copy of a changed list (the timer's work).
     void Write();
     // Waits for a write in flight.

@@ -1,5 +1,7 @@
 #include "shell/gui/StatusBar.h"
 
+#include <QTimer>
+
 #include "shell/HomeTexts.h"
 #include "shell/clsTMain.h"
 #include "ui/gui/clsStatusNote.h"
@@ -16,6 +18,13 @@ StatusBar::StatusBar(QWidget* parent, clsTMain& draw) : QLabel(parent), draw_(dr
 }
 
 void StatusBar::Note(const QString& text) { note_->Show(text); }
+
+void StatusBar::Say(const QString& text) {
+    setText(text);
+    QTimer::singleShot(SayMs, this, [this, text] {
+        if (this->text() == text) ShowDraw();
+    });
+}
 
 void StatusBar::ShowDraw() {
     setText(QString::fromStdString(StatusDrawText(draw_.Kaisaikai(), draw_.Kumi()) + StatusVoteText(draw_.Vote())));

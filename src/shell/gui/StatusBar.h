@@ -14,12 +14,15 @@ public:
     StatusBar(QWidget* parent, clsTMain& draw);
     // The line for a few seconds.
     void Note(const QString& text);
+    // The bar's own text for a few seconds, then the draw's again (unless the draw changed it).
+    void Say(const QString& text);
 
 private:
     void ShowDraw();
 
     const clsTMain& draw_;
     clsStatusNote* note_;
+    static constexpr int SayMs = 5000;
 };
 
 }  // namespace kujimate

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -156,10 +157,14 @@ void frmMain::Load() {
 }
 
 void frmMain::StartUp(const QStringList& files) {
-    recovery_->Offer();
+    const bool restored = recovery_->Offer();
     for (const QString& f : files)
         if (!f.startsWith(QLatin1Char('-'))) {
-            files_->OpenFromOutside(f);
+            // The list the user chose to get back stays; opening the file now would put it at
+            // risk a moment after it was saved from loss.
+            if (restored) statusBar_->Say(QStringLiteral("復元したシングルリストを表示しています（%1 は開いていません）")
+                                              .arg(QFileInfo(f).fileName()));
+            else files_->OpenFromOutside(f);
             break;
         }
 }
