@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "BenchLists.h"
 #include "shell/gui/Startup.h"
@@ -24,9 +25,14 @@ struct BenchWindow::Folder {
 };
 
 BenchWindow::BenchWindow() : folder_(std::make_unique<Folder>()) {
-    std::string tmpl = (fs::temp_directory_path() / "kujimate-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    const fs::path folder = tmpl;
+    // A fresh folder of its own; the window benchmarks run on Windows too (no mkdtemp there).
+    fs::path folder;
+    std::random_device rd;
+    for (int tries = 0;; ++tries) {
+        folder = fs::temp_directory_path() / ("kujimate-bench-" + std::to_string(rd()));
+        if (fs::create_directory(folder)) break;
+        if (tries > 100) std::abort();
+    }
     folder_->path = folder;
     folder_->csv = (folder / "UserData/KUJIMATE/KMATE-812.csv").string();
     const std::string csv = folder_->csv;

@@ -15,7 +15,7 @@ if [ ! -f "$dest/.complete" ]; then
   rm -rf "$dest.work"
   mkdir -p "$dest.work"
   (cd "$dest.work" && apt-get source -qq "benchmark=$version" >/dev/null)
-  src=$(find "$dest.work" -maxdepth 1 -type d -name 'benchmark-*' | head -n 1)
+  src=$(find "$dest.work" -mindepth 1 -maxdepth 1 -type d -name 'benchmark-*' | head -n 1)
   rm -rf "$dest"
   mv "$src" "$dest"
   rm -rf "$dest.work"

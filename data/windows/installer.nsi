@@ -108,7 +108,7 @@ Section "KUJIMATE（必須）" SecMain
   WriteRegDWORD HKCU "${UNINSTKEY}" "EstimatedSize" "$0"
 SectionEnd
 
-Section /o "デスクトップにショートカットを作成" SecDesktop
+Section /o "デスクトップのショートカット" SecDesktop
   SetShellVarContext current
   CreateShortcut "$DESKTOP\${APP}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
 SectionEnd

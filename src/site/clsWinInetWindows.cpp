@@ -256,20 +256,23 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
                     bool opened = false, complete = false, tooBig = false, statusOk = false;
                     DWORD status = 0;
                     std::string body;
-                    if (sent && !watch.Expired()) {
+                    const bool answered = sent && !watch.Expired();
+                    const std::wstring head = answered ? RawHead(request) : std::wstring();
+                    // An answer that is no HTTP (nothing at all, or bytes without a head) is a
+                    // failed connection, logged as the Linux client logs it: nothing was received.
+                    const bool isHttp = HasHeaderFields(head);
+                    if (answered && isHttp) {
                         opened = true;
-                        const std::wstring head = RawHead(request);
                         watch.Received(head.size());
                         if (tlog) tlog->AddLine(" 受信中 ");
                         bool known = false;
                         status = QueryNumber(request, HTTP_QUERY_STATUS_CODE, known);
                         statusOk = known && status >= 200 && status <= 299;
-                        const bool isHttp = HasHeaderFields(head);
                         bool lengthKnown = false;
                         const DWORD length = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, lengthKnown);
                         if (lengthKnown && length > MaxBodyBytes) tooBig = true;
                         std::string chunk(ReadChunk, '\0');
-                        while (isHttp && !tooBig) {
+                        while (!tooBig) {
                             // Waits for some bytes, not for a whole chunk: a slow server is measured as it sends.
                             DWORD available = 0;
                             if (!::InternetQueryDataAvailable(request, &available, 0, 0) || watch.Expired()) break;
@@ -304,7 +307,7 @@ long clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvData
                         };
                         // A body left unread is let go on a thread of its own: closing may first read
                         // what the server is still sending (wine reads it to the announced end).
-                        if (opened && !complete) std::thread(close).detach();
+                        if (answered && !complete) std::thread(close).detach();
                         else close();
                     }
                     session.h = nullptr;

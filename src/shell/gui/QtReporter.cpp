@@ -82,6 +82,14 @@ void QtReporter::ProgressClose() {
     wait_.reset();
 }
 
-void QtReporter::DoEvents() { QApplication::processEvents(); }
+void QtReporter::DoEvents() {
+    // Long loops ask every thousand singles or so; a pass of the event loop costs a round trip
+    // to the window system (under wine many times the loop's own work), and one every few
+    // milliseconds keeps the window as lively.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - eventsRun_ < std::chrono::milliseconds(4)) return;
+    QApplication::processEvents();
+    eventsRun_ = std::chrono::steady_clock::now();
+}
 
 }  // namespace kujimate

@@ -2,6 +2,7 @@
 // The window's side of the reporting interface: message boxes, the busy pointer and the
 // progress dialog.
 #include <QPointer>
+#include <chrono>
 #include <QWidget>
 #include <memory>
 
@@ -34,6 +35,7 @@ private:
     QPointer<QWidget> owner_;
     int progressDepth_ = 0;
     std::unique_ptr<frmWaitDialog> wait_;
+    std::chrono::steady_clock::time_point eventsRun_{};
 };
 
 }  // namespace kujimate
