@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <cstdlib>
@@ -50,7 +51,7 @@ BenchWindow::BenchWindow() : folder_(std::make_unique<Folder>()) {
     w = StartMain();
     clsTFileCSV().CsvSave(folder_->csv, Million, RandomSingles(Million));
     Reload();
-    if (w->Singles().size() != static_cast<size_t>(Million)) std::abort();
+    if (w->Document().Singles().size() != static_cast<size_t>(Million)) std::abort();
 }
 
 BenchWindow::~BenchWindow() {
@@ -64,7 +65,23 @@ std::string BenchWindow::UserFile(const std::string& name) const {
     return (folder_->path / "UserData/KUJIMATE" / name).string();
 }
 
-void BenchWindow::Reload() { w->Action(QStringLiteral("mnuFile_Open"))->trigger(); }
+void BenchWindow::Reload() { w->Commands().Trigger(QStringLiteral("mnuFile_Open")); }
+
+namespace {
+QAccessibleInterface* Find(QAccessibleInterface* a, const QString& name) {
+    if (!a || a->state().invisible) return nullptr;
+    if (a->text(QAccessible::Name) == name && a->object() && a->object()->isWidgetType()) return a;
+    for (int i = 0; i < a->childCount(); ++i)
+        if (QAccessibleInterface* hit = Find(a->child(i), name)) return hit;
+    return nullptr;
+}
+}  // namespace
+
+QWidget* Named(QWidget* root, const QString& name) {
+    QAccessibleInterface* a = Find(QAccessible::queryAccessibleInterface(root), name);
+    if (!a) std::abort();
+    return static_cast<QWidget*>(a->object());
+}
 
 namespace {
 std::unique_ptr<BenchWindow> shared;

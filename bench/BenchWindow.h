@@ -32,6 +32,9 @@ private:
     std::optional<GuiServices> services_;
 };
 
+// The shown widget a screen reader finds by name (a caption, a grid's name) under root.
+QWidget* Named(QWidget* root, const QString& name);
+
 // One window for every benchmark of a program, until RunGuiBenchmarks ends.
 BenchWindow& SharedWindow();
 

@@ -7,26 +7,30 @@
 
 #include "BenchLists.h"
 #include "check/clsTChances.h"
+#include "check/Judging.h"
 #include "check/clsTResult.h"
 
 using namespace kujimate;
 
 namespace {
 
+const ResultRecord NoResult{};
+
 // No draw number: a user's click writes no cache file.
 void Prepare(clsTResult& r, const std::vector<int32_t>& list) {
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(0, "", ResultRecord{}, false);
+    r.SetResultData(0, "", NoResult, false);
     r.SetSingle(static_cast<int32_t>(list.size()), list);
 }
 
 void HandOver(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
+    const ResultRecord result = bench::TypicalResult();
     clsTResult r;
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(812, "", bench::TypicalResult(), true);
+    r.SetResultData(812, "", result, true);
     for (auto _ : state) {
         r.SetSingle(bench::Million, list);
         benchmark::DoNotOptimize(r.Counts());
@@ -50,10 +54,11 @@ BENCHMARK(JudgeAfterGridChange)->Unit(benchmark::kMillisecond);
 
 void GradeSort(benchmark::State& state) {
     const auto list = bench::RandomSingles(bench::Million);
+    const ResultRecord result = bench::TypicalResult();
     clsTResult r;
     r.Initialize();
     r.UseResultTemp(false);
-    r.SetResultData(812, "", bench::TypicalResult(), true);
+    r.SetResultData(812, "", result, true);
     r.SetSingle(bench::Million, list);
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,14 +98,9 @@ void ChancesCompanion(benchmark::State& state) {
     const VoteRecord vote = bench::TypicalVote();
     const ResultRecord result = bench::TypicalResult();
     for (auto _ : state) {
-        clsTResult check;
-        check.Initialize();
-        check.UseResultTemp(false);
-        check.SetResultData(result.DrawNo, result.Group, result, false);
-        for (int k = 0; k < state.range(0); ++k) check.SetNextData();
         clsTChances chances;
         chances.SetVote(vote);
-        chances.SetStates(check.MultiResult().States());
+        chances.SetStates(RevealedStates(result, static_cast<int>(state.range(0))));
         const ChanceFigures f = chances.Compute(list);
         std::string out;
         char buf[64];

@@ -3,6 +3,7 @@
 // button, each with the repaint that follows.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -12,25 +13,28 @@
 #include <memory>
 
 #include "BenchWindow.h"
-#include "check/gui/CheckTab.h"
 #include "shell/gui/frmMain.h"
 
 using namespace kujimate;
 
 namespace {
 
-// The shared window with the Check tab's widgets at hand.
+// The shared window on the Check tab.
 struct Harness {
-    Harness() : b(bench::SharedWindow()), w(b.w), tab(w->Check()) { Show(true); }
+    Harness() : b(bench::SharedWindow()), w(b.w) { Show(true); }
     void Reload() { b.Reload(); }
     void Show(bool all) {
-        w->chkResultAll()->setChecked(all);
+        w->SelectTab(2);
+        SetAll(all);
         w->SelectTab(2);
         QApplication::processEvents();
     }
+    // The tick of "常に全ての結果を表示する", taken by the next show.
+    void SetAll(bool all) {
+        qobject_cast<QCheckBox*>(bench::Named(w.get(), QStringLiteral("常に全ての結果を表示する")))->setChecked(all);
+    }
     bench::BenchWindow& b;
     std::unique_ptr<frmMain>& w;
-    CheckTab* tab;
 };
 
 Harness& H() {
@@ -40,7 +44,7 @@ Harness& H() {
 
 void ShowCheckTab(benchmark::State& state) {
     Harness& h = H();
-    h.w->chkResultAll()->setChecked(true);
+    h.Show(true);
     for (auto _ : state) {
         state.PauseTiming();
         h.w->SelectTab(0);
@@ -56,15 +60,19 @@ BENCHMARK(ShowCheckTab)->Unit(benchmark::kMillisecond);
 // user's marks to the cache file.
 void MultiResultClick(benchmark::State& state) {
     Harness& h = H();
-    if (state.range(0) == 0) h.w->txtScheduleNo()->setText(QStringLiteral("813"));
+    if (state.range(0) == 0) h.w->Draw().SetKaisaikai(813);
     h.Show(false);
+    // The cells of outcome 1, as a click or a screen reader's press reaches them.
+    QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(bench::Named(h.w.get(), QStringLiteral("結果")))->tableInterface();
+    std::vector<QAccessibleInterface*> cells;
+    for (int m = 0; m < 11; ++m) cells.push_back(grid->cellAt(1 + m, 0));
     int match = 0;
     for (auto _ : state) {
-        emit h.tab->MultiGrid().MouseClick(1, 0, 1, 2 + match);
+        cells[static_cast<size_t>(match)]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QApplication::processEvents();
         match = (match + 1) % 11;
     }
-    h.w->txtScheduleNo()->setText(QStringLiteral("812"));
+    h.w->Draw().SetKaisaikai(812);
 }
 BENCHMARK(MultiResultClick)->Arg(1)->Arg(0)->ArgName("official")->Unit(benchmark::kMillisecond);
 
@@ -73,8 +81,10 @@ BENCHMARK(MultiResultClick)->Arg(1)->Arg(0)->ArgName("official")->Unit(benchmark
 void MultiResultClickAllOpen(benchmark::State& state) {
     Harness& h = H();
     h.Show(false);
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(bench::Named(h.w.get(), QStringLiteral("結果")))->tableInterface()->cellAt(1, 0);
     for (auto _ : state) {
-        emit h.tab->MultiGrid().MouseClick(1, 0, 1, 2);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QApplication::processEvents();
     }
 }
@@ -83,11 +93,14 @@ BENCHMARK(MultiResultClickAllOpen)->Unit(benchmark::kMillisecond);
 void PageFlip(benchmark::State& state) {
     Harness& h = H();
     h.Show(true);
-    QLabel* next = h.tab->imgRMoveNext();
+    QWidget* next = bench::Named(h.w.get(), QStringLiteral("次のページ"));
     const QPointF at(5, 5);
     for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, next->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, next->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
+        QApplication::sendEvent(next, &press);
         QApplication::sendEvent(next, &release);
         QApplication::processEvents();
     }
@@ -96,13 +109,13 @@ BENCHMARK(PageFlip)->Unit(benchmark::kMicrosecond);
 
 void GradeSortButton(benchmark::State& state) {
     Harness& h = H();
-    QPushButton* sort = h.w->findChild<QPushButton*>(QStringLiteral("cmdSortResult"));
+    QWidget* sort = bench::Named(h.w.get(), QStringLiteral("当せん数順"));
     for (auto _ : state) {
         state.PauseTiming();
         h.Reload();
         h.Show(true);
         state.ResumeTiming();
-        sort->click();
+        static_cast<QPushButton*>(sort)->click();
         QApplication::processEvents();
     }
 }

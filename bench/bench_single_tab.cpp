@@ -5,10 +5,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenu>
 
 #include "BenchWindow.h"
-#include "views/gui/SingleTab.h"
+#include "shell/gui/SingleTabController.h"
 
 using namespace kujimate;
 
@@ -34,17 +33,17 @@ void ShowSingleTab(benchmark::State& state) {
         state.ResumeTiming();
         w.SelectTab(1);
     }
-    state.counters["singles"] = static_cast<double>(w.TSingle().Count());
+    state.counters["singles"] = static_cast<double>(w.Single().Presenter().Count());
 }
 BENCHMARK(ShowSingleTab)->Unit(benchmark::kMillisecond);
 
 void SetSingleFirstPage(benchmark::State& state) {
     frmMain& w = Window();
     w.SelectTab(1);
-    const std::vector<int32_t>& list = w.Singles();  // the tab reads it where it lies
+    const std::vector<int32_t>& list = w.Document().Singles();  // the tab reads it where it lies
     for (auto _ : state) {
-        w.TSingle().SetSingle(static_cast<int32_t>(list.size()), list);
-        w.TSingle().MovePage(0);
+        w.Single().Presenter().SetSingle(static_cast<int32_t>(list.size()), list);
+        w.Single().Presenter().MovePage(0);
     }
 }
 BENCHMARK(SetSingleFirstPage)->Unit(benchmark::kMillisecond);
@@ -54,8 +53,8 @@ void PageFlip(benchmark::State& state) {
     w.SelectTab(1);
     bool forward = true;
     for (auto _ : state) {
-        if (forward) w.TSingle().MoveNext();
-        else w.TSingle().MovePrevious();
+        if (forward) w.Single().Presenter().MoveNext();
+        else w.Single().Presenter().MovePrevious();
         forward = !forward;
     }
 }
@@ -66,7 +65,7 @@ void MarkPress(benchmark::State& state) {
     w.SelectTab(1);
     int code = 0;
     for (auto _ : state) {
-        w.TSingle().MouseDown(3, code, 5, 1);
+        w.Single().Presenter().MouseDown(3, code, 5, 1);
         code = (code + 1) % 3;
     }
 }
@@ -76,10 +75,9 @@ BENCHMARK(MarkPress)->Unit(benchmark::kMillisecond);
 void UndoRedoSort(benchmark::State& state) {
     frmMain& w = Window();
     w.SelectTab(1);
-    QMenu* sort = w.findChild<QMenu*>(QStringLiteral("mnuEdit_Sort"));
-    sort->actions()[4]->trigger();  // home wins
-    QAction* step = w.Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Redo" : "mnuEdit_Undo"));
-    QAction* back = w.Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Undo" : "mnuEdit_Redo"));
+    w.Commands().Trigger(QStringLiteral("mnuEdit_Sort_Mark"), 0);  // home wins
+    QAction* step = w.Commands().Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Redo" : "mnuEdit_Undo"));
+    QAction* back = w.Commands().Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Undo" : "mnuEdit_Redo"));
     if (state.range(0)) back->trigger();
     for (auto _ : state) {
         step->trigger();
@@ -100,7 +98,7 @@ void SendKey(QWidget* to, int key) {
 void CursorKey(benchmark::State& state) {
     frmMain& w = Window();
     w.SelectTab(1);
-    QWidget* cards = w.SingleView().Panel("picSingle");
+    QWidget* cards = bench::Named(&w, QStringLiteral("シングル"));
     cards->setFocus();
     for (int i = 0; i < 3 * 10; ++i) SendKey(cards, Qt::Key_Left);  // the first card's first mark
     bool right = true;
@@ -115,7 +113,7 @@ BENCHMARK(CursorKey)->ArgName("space")->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void Selection(benchmark::State& state) {
     frmMain& w = Window();
     w.SelectTab(1);
-    for (auto _ : state) w.TSingle().NoClick(4);
+    for (auto _ : state) w.Single().Presenter().NoClick(4);
 }
 BENCHMARK(Selection)->Unit(benchmark::kMillisecond);
 

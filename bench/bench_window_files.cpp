@@ -47,12 +47,12 @@ struct Harness {
     // Runs a menu command whose file dialog answers path, and paints what it changed.
     void Command(const char* action, const std::string& path) {
         const GuiServices dialog({}, [path](const clsCommonDialog::Request&) { return QString::fromStdString(path); });
-        b.w->Action(QString::fromLatin1(action))->trigger();
+        b.w->Commands().Trigger(QString::fromLatin1(action));
         QApplication::processEvents();
     }
     void Open(int64_t singles) {
         Command("mnuFile_Open", File(singles));
-        if (static_cast<int64_t>(b.w->Singles().size()) != singles) std::abort();
+        if (static_cast<int64_t>(b.w->Document().Singles().size()) != singles) std::abort();
     }
 
     bench::BenchWindow& b;
@@ -96,7 +96,8 @@ void WindowCheckTab(benchmark::State& state) {
     Harness& h = H();
     const Services boxes(h.Boxes());
     h.Open(bench::Million);
-    h.b.w->chkResultAll()->setChecked(true);
+    h.b.w->SelectTab(2);
+    qobject_cast<QCheckBox*>(bench::Named(h.b.w.get(), QStringLiteral("常に全ての結果を表示する")))->setChecked(true);
     for (auto _ : state) {
         state.PauseTiming();
         h.b.w->SelectTab(0);
@@ -123,9 +124,9 @@ void WindowClipboardImport(benchmark::State& state) {
     QApplication::clipboard()->setText(text);
     QuietReports quiet;  // the count's box would wait for a click
     for (auto _ : state) {
-        h.b.w->Action(QStringLiteral("mnuTool_ClipImport_Class"))->trigger();
+        h.b.w->Commands().Trigger(QStringLiteral("mnuTool_ClipImport_Class"), 0);
         QApplication::processEvents();
-        if (h.b.w->Singles().size() != static_cast<size_t>(bench::Million)) std::abort();
+        if (h.b.w->Document().Singles().size() != static_cast<size_t>(bench::Million)) std::abort();
     }
 }
 BENCHMARK(WindowClipboardImport)->Unit(benchmark::kMillisecond);

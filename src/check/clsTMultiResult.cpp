@@ -37,7 +37,7 @@ void clsTMultiResult::MouseClick(int button, int column, int row) {
     const int32_t s = states_[g][code];
     states_[g] = {0, 0, 0};
     if (s == StateEmpty) {
-        const bool official = record_.DrawNo >= 1 && record_.Games[g + 1].Outcome == code;
+        const bool official = record_->DrawNo >= 1 && record_->Games[g + 1].Outcome == code;
         states_[g][code] = official ? StateOfficial : StateUser;
     }
     Refresh(true);

@@ -25,7 +25,9 @@ public:
     void GetValue(ResultStates& states) const { states = states_; }
     void SetValue(const ResultStates& states);
     void GetVisible(SingleFrameFlags& visible) const;  // [outcome][match], true where marked
-    void SetResultRecord(const ResultRecord& record) { record_ = record; }
+    // Read where it lies, as the Check tab's controller holds it.
+    void SetResultRecord(const ResultRecord& record) { record_ = &record; }
+    void SetResultRecord(ResultRecord&&) = delete;
     // A click on column 1..3 (outcomes 1, 0, 2) of row r (2..12 are matches 1..11).
     void MouseClick(int button, int column, int row);
     // Index 0, "中止": the last clicked match becomes void.
@@ -41,7 +43,8 @@ private:
 
     ResultStates states_{};
     ResultStates snapshot_{};
-    ResultRecord record_;
+    static inline const ResultRecord noRecord_{};
+    const ResultRecord* record_ = &noRecord_;
     int lastMatch_ = -1;
 };
 

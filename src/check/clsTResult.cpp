@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "analysis/clsQuickSort.h"
 #include "singles/FailureText.h"
 #include "support/FileAccess.h"
 #include "support/NumberText.h"
@@ -78,7 +77,7 @@ void clsTResult::SetResultData(int32_t lngKaisaikai, const std::string& strKumi,
     kumi_ = strKumi;
     official_ = record.DrawNo > 0;
     multi_.SetResultRecord(record);
-    record_ = record;
+    record_ = &record;
     reveal_ = 0;
     ShowResult_Sub(blnAllResult ? 2 : 0);
 }
@@ -86,24 +85,10 @@ void clsTResult::SetResultData(int32_t lngKaisaikai, const std::string& strKumi,
 void clsTResult::ShowResult_Sub(int mode) {
     ResultStates states{};
     LoadResultTemp(states);
-    if (record_.DrawNo > 0) {
-        int last = -1;
-        if (mode == 1) {
-            last = reveal_;
-            ++reveal_;
-            if (last > 10) {
-                last = 10;
-                reveal_ = 11;
-            }
-        } else if (mode == 2) {
-            last = 10;
-            reveal_ = 11;
-        }
-        for (int g = 0; g <= last; ++g) {
-            const int o = record_.Games[g + 1].Outcome;
-            if (o <= 2) states[g][o] = StateOfficial;
-            else if (o == 3) states[g] = {StateVoid, StateVoid, StateVoid};
-        }
+    if (record_->DrawNo > 0) {
+        if (mode == 1) reveal_ = std::min(reveal_ + 1, 11);
+        else if (mode == 2) reveal_ = 11;
+        states = RevealedStates(*record_, mode == 0 ? 0 : reveal_, states);
     }
     multi_.SetValue(states);
 }
@@ -214,52 +199,22 @@ void clsTResult::SetSingle_Sub(int32_t count, const std::vector<int32_t>& list) 
 }
 
 void clsTResult::JudgeSingle_Sub(bool withKakutei) {
-    const JudgeTable judge = GetJudgeTable(multi_.States());
-    // Hits of the low five and the high six matches, looked up per single.
-    uint8_t lo[243], hi[729];
-    uint8_t d[SingleGames];
-    for (int n = 0; n < 243; ++n) {
-        UnpackSingle(n, d);
-        int h = 0;
-        for (int g = 0; g < 5; ++g) h += judge[g][d[g]] != 0;
-        lo[n] = static_cast<uint8_t>(h);
-    }
-    for (int n = 0; n < 729; ++n) {
-        UnpackSingle(n * 243, d);
-        int h = 0;
-        for (int g = 5; g < SingleGames; ++g) h += judge[g][d[g]] != 0;
-        hi[n] = static_cast<uint8_t>(h);
-    }
-    // Four tallies in turn, so consecutive singles of one grade do not wait on each other.
-    int32_t tally[4][12] = {};
     const size_t n = static_cast<size_t>(std::clamp<int32_t>(count_, 0, static_cast<int32_t>(singles_->size())));
     grades_.resize(n);
-    const int32_t* s = singles_->data();
-    uint8_t* gr = grades_.data();
-    for (size_t i = 0; i < n; ++i) {
-        const int32_t q = s[i] / 243;
-        const int hits = lo[s[i] - q * 243] + hi[q];
-        gr[i] = static_cast<uint8_t>(12 - hits);
-        ++tally[i & 3][11 - hits];
-    }
-    for (int k = 0; k < 12; ++k) counts_[k] = tally[0][k] + tally[1][k] + tally[2][k] + tally[3][k];
+    counts_ = JudgeSingles(singles_->data(), n, multi_.States(), grades_.data());
     grade_.SetValue(counts_, kaisaikai_);
     view_->GradeChanged(grade_);
     if (withKakutei) {
-        if (GetDecidedCount(multi_.States()) == 11) {
-            kakutei_.SetResultRecord(record_);
-            kakutei_.SetValue(counts_);
-            kakuteiShown_ = true;
-        } else {
-            kakutei_.Clear();
-            kakuteiShown_ = false;
-        }
+        kakuteiShown_ = GetDecidedCount(multi_.States()) == 11;
+        if (kakuteiShown_) kakutei_.SetValue(GetPayouts(counts_, *record_));
+        else kakutei_.Clear();
         view_->KakuteiChanged(kakutei_);
     }
     SingleFrameFlags color{};
     multi_.GetVisible(color);
     countGrid_.SetColor(color);
     view_->CountChanged(countGrid_);
+    Judged();
 }
 
 void clsTResult::ShowPage_Sub(int32_t page) {
@@ -311,13 +266,7 @@ bool clsTResult::GradeSort(std::vector<int32_t>& lngSingle, bool ascending) {
         ClassMessage(ClassName, "GradeSort_Sub", "シングル数が一致しません");
         return false;
     }
-    std::vector<int32_t> keys(grades_.begin(), grades_.end());
-    std::vector<int32_t> index(keys.size());
-    for (size_t k = 0; k < index.size(); ++k) index[k] = static_cast<int32_t>(k);
-    clsQuickSort().LongIndexSort(keys, index, ascending);
-    std::vector<int32_t> out(index.size());
-    for (size_t k = 0; k < index.size(); ++k) out[k] = lngSingle[static_cast<size_t>(index[k])];
-    lngSingle = std::move(out);
+    SortByGrade(lngSingle, grades_, ascending);
     return true;
 }
 

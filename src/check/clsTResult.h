@@ -1,7 +1,7 @@
 #pragma once
-// The Check tab's rules: what is known of the results, the judging of every single, grades
-// and grade counts, pages of ten singles, the result cache file and the grade sort. The
-// window implements View, forwards clicks, and draws what it is told.
+// The Check tab's rules: what is known of the results, pages of ten singles, the result
+// cache file and the grade sort; the grades and payouts themselves come from Judging.h. The
+// tab implements View, forwards clicks, and draws what it is told.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "analysis/clsTCount.h"
+#include "check/Judging.h"
 #include "analysis/clsTSingleFrame.h"
 #include "check/ResultStates.h"
 #include "check/clsTMultiResult.h"
 #include "check/clsTResultGrade.h"
 #include "check/clsTResultKakutei.h"
 #include "drawdata/DrawRecords.h"
+#include "support/Event.h"
 
 namespace kujimate {
 
@@ -46,6 +48,10 @@ public:
         virtual void ShowPopup7() {}
     };
 
+    // After every judging of the list (a new list, a reveal, a click on the result grid):
+    // panels beside the View's follow it and read the public state below.
+    Event<> Judged;
+
     clsTResult();
     clsTResult(const clsTResult&) = delete;
     clsTResult& operator=(const clsTResult&) = delete;
@@ -55,8 +61,10 @@ public:
     // The companion reads results without touching the user's cache files.
     void UseResultTemp(bool use) { useResultTemp_ = use; }
 
+    // The record is read where it lies (the current draw's, for the window), not copied.
     void SetResultData(int32_t lngKaisaikai, const std::string& strKumi, const ResultRecord& record,
                        bool blnAllResult);
+    void SetResultData(int32_t, const std::string&, ResultRecord&&, bool) = delete;  // a temporary would dangle
     void SetNextData() { ShowResult_Sub(1); }
     void SetAlltData() { ShowResult_Sub(2); }
     void Clear();
@@ -69,7 +77,7 @@ public:
     bool GradeSort(std::vector<int32_t>& lngSingle, bool ascending);
     bool FullResult() const { return reveal_ == 11; }
     // "次の結果を表示" and "全ての結果を表示" are enabled while official results remain hidden.
-    bool RevealButtonsEnabled() const { return record_.DrawNo > 0 && !FullResult(); }
+    bool RevealButtonsEnabled() const { return record_->DrawNo > 0 && !FullResult(); }
 
     void SetSingleFrame(const SingleFrame& lngValue, const SingleFrameFlags& blnVisible);
     void Percent(bool value);
@@ -85,7 +93,9 @@ public:
 
     int32_t RevealCount() const { return reveal_; }
     int32_t Count() const { return count_; }
+    // The judged list, its first Count() singles.
     const std::vector<int32_t>& Singles() const { return *singles_; }
+    int32_t Kaisaikai() const { return kaisaikai_; }
     int32_t Page() const { return page_; }
     int32_t LastPage() const { return lastPage_; }
     const std::vector<uint8_t>& Grades() const { return grades_; }
@@ -114,7 +124,8 @@ private:
     int32_t kaisaikai_ = 0;
     std::string kumi_;
     bool official_ = false;
-    ResultRecord record_;
+    static inline const ResultRecord noRecord_{};
+    const ResultRecord* record_ = &noRecord_;
     int32_t reveal_ = 0;
 
     int32_t count_ = 0;

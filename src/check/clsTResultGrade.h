@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "check/Judging.h"
 #include "check/ResultStates.h"
 
 namespace kujimate {
-
-using GradeCounts = std::array<int32_t, 12>;  // entry k: singles of grade k + 1
 
 class clsTResultGrade {
 public:

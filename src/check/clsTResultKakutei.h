@@ -1,14 +1,11 @@
 #pragma once
 // The confirmed payout table: official prize, winners and carry-over for grades 1..4 next
-// to the user's winning singles and winnings, with a total row.
-#include <array>
-#include <cstdint>
+// to the user's winning singles and winnings, with a total row. It formats the payout rows
+// of Judging.h.
 #include <string>
 
+#include "check/Judging.h"
 #include "check/ResultStates.h"
-#include "check/clsTResultGrade.h"
-#include "drawdata/DrawRecords.h"
-#include "support/Currency.h"
 
 namespace kujimate {
 
@@ -17,12 +14,10 @@ public:
     static constexpr int Cols = 6;
     static constexpr int Rows = 6;
 
-    void Clear();
-    void SetValue(const GradeCounts& lngValue);
-    void SetResultRecord(const ResultRecord& record);
+    void Clear() { SetValue(Payouts{}); }
+    void SetValue(const Payouts& payouts);
 
-    // Values of columns 2..6, rows 2..6 (row 6 the totals).
-    Currency Value(int col, int row) const;
+    const Payouts& Values() const { return payouts_; }
     // "1,234,567 " or "0 "; every value cell empty when all of them would read "0 ".
     std::string Text(int col, int row) const;
     // The user's columns; rows of grades beyond the paying ones would be black.
@@ -33,11 +28,10 @@ public:
     static std::string MoneyText(Currency v);
 
 private:
-    void Recalculate();
+    // Columns 2..6 of rows 2..6 (row 6 the totals).
+    Currency Value(int col, int row) const;
 
-    ResultRecord record_;
-    GradeCounts counts_{};
-    std::array<std::array<Currency, Rows + 1>, Cols + 1> values_{};  // [col][row]
+    Payouts payouts_;
     bool allZero_ = true;
 };
 

@@ -15,8 +15,9 @@
 #include "analysis/clsTMoney.h"
 #include "analysis/clsTSingleFrame.h"
 #include "analysis/clsTSingleSort.h"
+#include "check/Judging.h"
 #include "check/clsTChances.h"
-#include "check/clsTResult.h"
+#include "check/clsTResultGrade.h"
 #include "cli/Commands.h"
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlVote.h"
@@ -247,12 +248,9 @@ int Sort(const std::vector<std::string>& argv) {
 
     if (!list.empty()) {
         if (key.kind == Key::Grade) {
-            clsTResult check;
-            check.Initialize();
-            check.UseResultTemp(false);
-            check.SetResultData(result.DrawNo, result.Group, result, true);
-            check.SetSingle(static_cast<int32_t>(list.size()), list);
-            if (!check.GradeSort(list, ascending)) return cli::Fail("sort: " + rep.Take());
+            std::vector<uint8_t> grades(list.size());
+            JudgeSingles(list.data(), list.size(), RevealedStates(result, SingleGames), grades.data());
+            SortByGrade(list, grades, ascending);
         } else {
             clsTSingleSort sort;
             sort.SetVote(vote);
@@ -289,24 +287,23 @@ int Check(const std::vector<std::string>& argv) {
     std::vector<int32_t> list;
     if (!LoadSingles(a.files[0], list, rep, status)) return status;
 
-    clsTResult check;
-    check.Initialize();
-    check.UseResultTemp(false);
-    check.SetResultData(result.DrawNo, result.Group, result, false);
-    check.SetSingle(static_cast<int32_t>(list.size()), list);
-    for (int k = 0; k < reveal; ++k) check.SetNextData();
-
+    // As the Check tab shows the list after N presses of "次の結果を表示".
+    const ResultStates states = RevealedStates(result, reveal);
+    clsTResultGrade grade;
+    grade.SetValue(JudgeSingles(list.data(), list.size(), states), result.DrawNo);
     std::string out;
-    const clsTResultGrade& grade = check.Grade();
     for (int k = 0; k < 12; ++k)
         out += std::to_string(k + 1) + "\t" + std::to_string(grade.Counts()[k]) + "\t" + grade.RatioText(k) + "\n";
-    if (check.KakuteiShown()) {
-        const clsTResultKakutei& table = check.Kakutei();
-        for (int row = 2; row <= clsTResultKakutei::Rows; ++row) {
-            out += table.Text(1, row);
-            for (int col = 2; col <= clsTResultKakutei::Cols; ++col) out += "\t" + Plain(table.Value(col, row));
+    // The payout table once every match is decided.
+    if (reveal == SingleGames && GetDecidedCount(states) == SingleGames) {
+        const Payouts payouts = GetPayouts(grade.Counts(), result);
+        auto row = [&](const std::string& name, const PayoutRow& r) {
+            out += name;
+            for (Currency v : {r.Prize, r.Winners, r.CarryOver, r.Singles, r.Winnings}) out += "\t" + Plain(v);
             out += "\n";
-        }
+        };
+        for (size_t g = 0; g < payouts.Grades.size(); ++g) row(std::to_string(g + 1) + "等", payouts.Grades[g]);
+        row("合計", payouts.Total);
     }
     Put(out);
     return 0;
@@ -388,15 +385,7 @@ int Chances(const std::vector<std::string>& argv) {
     if (!LoadSingles(files[0], list, rep, status)) return status;
 
     // The grid as the Check tab fills it: the revealed results, then the user's marks.
-    ResultStates states{};
-    if (values.count("--result")) {
-        clsTResult check;
-        check.Initialize();
-        check.UseResultTemp(false);
-        check.SetResultData(result.DrawNo, result.Group, result, false);
-        for (int k = 0; k < reveal; ++k) check.SetNextData();
-        states = check.MultiResult().States();
-    }
+    ResultStates states = values.count("--result") ? RevealedStates(result, reveal) : ResultStates{};
     for (const Mark& m : marks) {
         auto& cells = states[static_cast<size_t>(m.match)];
         if (m.outcome < 0) {

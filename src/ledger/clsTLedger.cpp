@@ -5,8 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "check/clsTResult.h"
-#include "check/clsTResultKakutei.h"
+#include "check/Judging.h"
 #include "drawdata/clsResult.h"
 #include "drawdata/clsXmlResult.h"
 #include "drawdata/clsXmlSchedule.h"
@@ -141,15 +140,10 @@ bool clsTLedger::Build(const std::string& folder, int64_t price) {
         row.State = !result ? LedgerState::NoResult
                     : result->Cancelled ? LedgerState::Cancelled
                                         : LedgerState::Kakutei;
-        // The Check tab's own judging, every result shown, the user's cache file untouched.
-        std::optional<clsTResult> check;
-        if (row.State == LedgerState::Kakutei) {
-            check.emplace();
-            check->Initialize();
-            check->UseResultTemp(false);
-            check->SetResultData(draw, "", *result, true);
-        }
-        std::array<int64_t, 4> grades{};
+        // Judged as the Check tab judges a list with every result shown.
+        const std::optional<ResultStates> states =
+            row.State == LedgerState::Kakutei ? std::optional(RevealedStates(*result, SingleGames)) : std::nullopt;
+        GradeCounts counts{};
         std::vector<LedgerRow> failed;
         std::vector<int32_t> list;
         fs::file_time_type newest{};
@@ -172,24 +166,20 @@ bool clsTLedger::Build(const std::string& folder, int64_t price) {
                 }
                 ++row.Files;
                 row.Singles += count;
-                if (check && count > 0) {
-                    check->SetSingle(count, list);
-                    for (size_t g = 0; g < grades.size(); ++g) grades[g] += check->Counts()[g];
+                if (states) {
+                    const GradeCounts file = JudgeSingles(list.data(), static_cast<size_t>(count), *states);
+                    for (size_t g = 0; g < counts.size(); ++g)
+                        counts[g] = static_cast<int32_t>(std::min<int64_t>(int64_t{counts[g]} + file[g], INT32_MAX));
                 }
             }
             quiet.Outer().ProgressValue(static_cast<int64_t>(++done));
         }
         if (row.Files > 0) {
-            if (check) {
+            if (states) {
                 // The confirmed payout rows of the whole list of the draw.
-                GradeCounts counts{};
-                for (size_t g = 0; g < grades.size(); ++g)
-                    counts[g] = static_cast<int32_t>(std::min<int64_t>(grades[g], INT32_MAX));
-                clsTResultKakutei kakutei;
-                kakutei.SetResultRecord(*result);
-                kakutei.SetValue(counts);
-                for (int g = 1; g <= 4; ++g) row.Grades[static_cast<size_t>(g - 1)] = kakutei.Value(5, g + 1).Raw / Currency::Scale;
-                row.Winnings = kakutei.Value(6, clsTResultKakutei::Rows);
+                const Payouts payouts = GetPayouts(counts, *result);
+                for (size_t g = 0; g < row.Grades.size(); ++g) row.Grades[g] = payouts.Grades[g].Singles.Raw / Currency::Scale;
+                row.Winnings = payouts.Total.Winnings;
             }
             rows_.push_back(row);
         }

@@ -12,15 +12,17 @@ namespace {
 // Tells the window once an operation is over, and only when what it shows flipped.
 class StateWatch {
 public:
-    StateWatch(const clsTDocument& d) : d_(d), changed_(d.IsChanged()), undo_(d.CanUndo()), redo_(d.CanRedo()) {}
+    StateWatch(const clsTDocument& d)
+        : d_(d), changed_(d.IsChanged()), undo_(d.CanUndo()), redo_(d.CanRedo()), file_(d.CurrentFile()) {}
     ~StateWatch() {
-        if ((changed_ != d_.IsChanged() || undo_ != d_.CanUndo() || redo_ != d_.CanRedo()) && d_.StateChanged)
+        if (changed_ != d_.IsChanged() || undo_ != d_.CanUndo() || redo_ != d_.CanRedo() || file_ != d_.CurrentFile())
             d_.StateChanged();
     }
 
 private:
     const clsTDocument& d_;
     bool changed_, undo_, redo_;
+    std::string file_;
 };
 }  // namespace
 
@@ -49,13 +51,9 @@ void clsTDocument::ResetHistory() {
     savedId_ = baseId_;
 }
 
-void clsTDocument::FrameChanged() {
-    if (ChangeFrame) ChangeFrame(frame_);
-}
+void clsTDocument::FrameChanged() { ChangeFrame(frame_); }
 
-void clsTDocument::Done() {
-    if (Edited) Edited();
-}
+void clsTDocument::Done() { Edited(); }
 
 void clsTDocument::AddToFrame(int32_t single, int delta) {
     if (!IsSingleNumber(single)) return;
@@ -69,17 +67,36 @@ void clsTDocument::Recount() {
 }
 
 void clsTDocument::Clear() {
-    StateWatch watch(*this);
-    singles_ = {};
-    frame_ = {};
-    frameZero_ = {};
-    currentFile_.clear();
-    ResetHistory();
-    FrameChanged();
+    {
+        StateWatch watch(*this);
+        singles_ = {};
+        frame_ = {};
+        frameZero_ = {};
+        currentFile_.clear();
+        ResetHistory();
+        FrameChanged();
+    }
+    ListReplaced();
 }
 
 void clsTDocument::Load(std::vector<int32_t> list, const std::string& file) {
-    StateWatch watch(*this);
+    {
+        StateWatch watch(*this);
+        TakeList(std::move(list), file);
+    }
+    ListReplaced();
+}
+
+void clsTDocument::Restore(std::vector<int32_t> list, const std::string& file) {
+    {
+        StateWatch watch(*this);
+        TakeList(std::move(list), file);
+        savedId_ = 0;  // no state has that id
+    }
+    ListReplaced();
+}
+
+void clsTDocument::TakeList(std::vector<int32_t> list, const std::string& file) {
     singles_ = std::move(list);
     singles_.shrink_to_fit();
     frameZero_ = {};
@@ -87,12 +104,6 @@ void clsTDocument::Load(std::vector<int32_t> list, const std::string& file) {
     Recount();
     ResetHistory();
     FrameChanged();
-}
-
-void clsTDocument::Restore(std::vector<int32_t> list, const std::string& file) {
-    Load(std::move(list), file);
-    StateWatch watch(*this);
-    savedId_ = 0;  // no state has that id
 }
 
 void clsTDocument::Saved(const std::string& file) {
@@ -287,27 +298,33 @@ void clsTDocument::ApplyHeld(Step& s, bool forward) {
 
 bool clsTDocument::Undo() {
     if (undo_.empty()) return false;
-    StateWatch watch(*this);
-    Step s = std::move(undo_.back());
-    undo_.pop_back();
-    ApplyHeld(s, false);
-    redo_.push_back(std::move(s));
-    Trim();
-    FrameChanged();
-    Done();
+    {
+        StateWatch watch(*this);
+        Step s = std::move(undo_.back());
+        undo_.pop_back();
+        ApplyHeld(s, false);
+        redo_.push_back(std::move(s));
+        Trim();
+        FrameChanged();
+        Done();
+    }
+    HistoryMoved();
     return true;
 }
 
 bool clsTDocument::Redo() {
     if (redo_.empty()) return false;
-    StateWatch watch(*this);
-    Step s = std::move(redo_.back());
-    redo_.pop_back();
-    ApplyHeld(s, true);
-    undo_.push_back(std::move(s));
-    Trim();
-    FrameChanged();
-    Done();
+    {
+        StateWatch watch(*this);
+        Step s = std::move(redo_.back());
+        redo_.pop_back();
+        ApplyHeld(s, true);
+        undo_.push_back(std::move(s));
+        Trim();
+        FrameChanged();
+        Done();
+    }
+    HistoryMoved();
     return true;
 }
 

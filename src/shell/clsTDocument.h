@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/clsTSingleFrame.h"
+#include "support/Event.h"
 
 namespace kujimate {
 
@@ -20,11 +21,16 @@ public:
     static constexpr size_t DefaultHistoryLimit = size_t{64} << 20;
 
     // The composition table has new counts.
-    std::function<void(const SingleFrame& frame)> ChangeFrame;
+    Event<const SingleFrame&> ChangeFrame;
     // After every edit, undo and redo.
-    std::function<void()> Edited;
-    // The changed state or what can be undone or redone flipped.
-    std::function<void()> StateChanged;
+    Event<> Edited;
+    // The changed state, the file or what can be undone or redone changed.
+    Event<> StateChanged;
+    // Another list took the place of the old one: New, Open, a restored copy. Views drop
+    // what they held of the old one.
+    Event<> ListReplaced;
+    // Undo or redo took the list back or forth by one step; views take it again.
+    Event<> HistoryMoved;
 
     const std::vector<int32_t>& Singles() const { return singles_; }
     int32_t Count() const { return static_cast<int32_t>(singles_.size()); }
@@ -84,6 +90,7 @@ private:
     // so its size is counted again.
     void ApplyHeld(Step& step, bool forward);
     void ResetHistory();
+    void TakeList(std::vector<int32_t> list, const std::string& file);
     void Recount();
     void AddToFrame(int32_t single, int delta);
     void FrameChanged();

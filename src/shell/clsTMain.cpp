@@ -17,6 +17,7 @@ int32_t clsTMain::EntryValue(const std::string& text) {
 void clsTMain::Initialize(OwnerWindow owner) {
     owner_ = owner;
     entryText_ = "0";
+    drawNo_ = EntryValue(entryText_);
     schedule_src_->Initialize(owner);
     vote_src_.Initialize(owner);
     result_src_.Initialize(owner);
@@ -44,7 +45,7 @@ void clsTMain::LoadKaisai(bool reloadVote, bool clearVote) {
         else if (clearVote) vote_ = VoteRecord{};
     }
     result_ = result_src_.GetResult(drawNo_, kumi_, DTypeLoadFile, false) ? result_src_.Result() : ResultRecord{};
-    if (KaisaikaiChange) KaisaikaiChange(drawNo_, kumi_);
+    KaisaikaiChange(drawNo_, kumi_);
 }
 
 bool clsTMain::GetSchedule(bool blnDQuestion) {

@@ -1,6 +1,8 @@
 #pragma once
-// The current draw: bound to the draw number entry and the group list; reloads the draw's
-// stored records on every change and carries the three official downloads.
+// The current draw, held here and nowhere else: the draw number, the group and the draw's
+// three records. Bound to the draw number entry and the group list, it reloads the stored
+// records on every change, tells whoever follows it, and carries the three official
+// downloads. Readers ask it for the records; they keep no copies.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "drawdata/clsResult.h"
 #include "drawdata/clsSchedule.h"
 #include "drawdata/clsVote.h"
+#include "support/Event.h"
 
 namespace kujimate {
 
@@ -17,13 +20,12 @@ public:
     ~clsTMain();
 
     // Raised after every reload, when schedule, vote, result and NoGame hold the new draw.
-    std::function<void(int32_t lngKaisaikai, const std::string& strKumi)> KaisaikaiChange;
+    Event<int32_t, const std::string&> KaisaikaiChange;
     // Puts text into the bound entry (whose change then calls EntryChanged). Without a
     // window the text goes straight to EntryChanged.
     std::function<void(const std::string& text)> WriteEntry;
 
     void Initialize(OwnerWindow owner);
-    bool Initialized() const { return initialized_; }
 
     // The entry's text changed (already normalised); the group list was clicked.
     void EntryChanged(const std::string& text);
@@ -42,14 +44,17 @@ public:
     ScheduleRecord CurrentSchedule() const { return schedule_; }
     VoteRecord CurrentVote() const { return vote_; }
     ResultRecord CurrentResult() const { return result_; }
+    // The records where they lie: each reload replaces their contents.
+    const ScheduleRecord& Schedule() const { return schedule_; }
+    const VoteRecord& Vote() const { return vote_; }
+    const ResultRecord& Result() const { return result_; }
+    // The entry's value: -1 while it is empty; until the first reload, the "0" it starts with.
     int32_t Kaisaikai() const { return drawNo_; }
     const std::string& Kumi() const { return kumi_; }
     bool NoGame() const { return noGame_; }
 
-    // The sources, for tests that put fake page parsers in.
+    // The schedule source, for tests that put a fake page parser in.
     clsSchedule& ScheduleSource() { return *schedule_src_; }
-    clsVote& VoteSource() { return vote_src_; }
-    clsResult& ResultSource() { return result_src_; }
 
     // Normalised entry text: digits only, value limited to 0..9999, leading zeros dropped;
     // empty stays empty.

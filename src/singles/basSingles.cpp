@@ -9,16 +9,25 @@
 
 namespace kujimate {
 
-std::optional<std::vector<int32_t>> RemoveDuplicateSingles(const std::vector<int32_t>& list) {
+std::optional<std::vector<bool>> DuplicateSingles(const std::vector<int32_t>& list) {
     std::vector<bool> seen(SingleSpace, false);
+    std::vector<bool> later(list.size(), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int32_t s = list[i];
+        if (!IsSingleNumber(s)) return std::nullopt;
+        later[i] = seen[static_cast<size_t>(s)];
+        seen[static_cast<size_t>(s)] = true;
+    }
+    return later;
+}
+
+std::optional<std::vector<int32_t>> RemoveDuplicateSingles(const std::vector<int32_t>& list) {
+    const auto later = DuplicateSingles(list);
+    if (!later) return std::nullopt;
     std::vector<int32_t> out;
     out.reserve(list.size());
-    for (int32_t s : list) {
-        if (!IsSingleNumber(s)) return std::nullopt;
-        if (seen[static_cast<size_t>(s)]) continue;
-        seen[static_cast<size_t>(s)] = true;
-        out.push_back(s);
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!(*later)[i]) out.push_back(list[i]);
     return out;
 }
 

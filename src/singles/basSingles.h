@@ -7,6 +7,9 @@
 
 namespace kujimate {
 
+// Per position of the list: whether the single occurred before (a later copy, to be removed);
+// nullopt for a number that is no single.
+std::optional<std::vector<bool>> DuplicateSingles(const std::vector<int32_t>& lngSingle);
 // The list without duplicates, the first occurrence of each single kept in place;
 // nullopt for a number that is no single.
 std::optional<std::vector<int32_t>> RemoveDuplicateSingles(const std::vector<int32_t>& lngSingle);

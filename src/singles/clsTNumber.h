@@ -61,8 +61,6 @@ public:
     void Get12List(int32_t lngValue, std::span<int32_t> lngList) const;
     void Get123List(int32_t lngValue, std::span<int32_t> lngList) const;
 
-    int32_t Power(int g) const { return pow_[static_cast<size_t>(g)]; }
-
 private:
     bool NoToArray(int32_t lngNo, ByteKousei& d) const;
     bool NoToArray_Long(int32_t lngNo, LongKousei& d) const;

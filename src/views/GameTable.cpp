@@ -25,9 +25,9 @@ std::string GameTable::VoteHeaderText(const VoteRecord& record) {
 std::string GameTable::Text(int col, int row) const {
     static const char* const Header[] = {"", "開催日", "Jx", "No", "ホーム", "アウェイ"};
     if (col < 1 || col > Cols || row < 1 || row > Rows) return {};
-    if (row == 1) return col == 6 ? VoteHeaderText(vote_) : Header[col];
+    if (row == 1) return col == 6 ? VoteHeaderText(*vote_) : Header[col];
     const int m = row - 1;
-    const ScheduleGame& g = schedule_.Games[m];
+    const ScheduleGame& g = schedule_->Games[m];
     switch (col) {
         case 1: return g.GameDate.IsZero() ? std::string() : g.GameDate.Format("mm/dd");
         case 2: return toto_ ? toto_->GetShortToJ1J2String(g.Home, g.GameDate.Year()) : std::string();
@@ -41,7 +41,7 @@ std::string GameTable::Text(int col, int row) const {
 std::string GameTable::VoteText(int col, int row) const {
     if (col < 1 || col > VoteCols || row < 1 || row > VoteRows || row % 2 == 0) return {};
     const int m = (row + 1) / 2;
-    return FormatNumber(vote_.Games[m].Counts[static_cast<size_t>(CodeOfColumn(col))].Rate, "0.00");
+    return FormatNumber(vote_->Games[m].Counts[static_cast<size_t>(CodeOfColumn(col))].Rate, "0.00");
 }
 
 std::array<int32_t, 3> GameTable::BarValues(int match) const {
@@ -49,7 +49,7 @@ std::array<int32_t, 3> GameTable::BarValues(int match) const {
     if (match < 1 || match > GameCount) return v;
     for (int c = 1; c <= 3; ++c)
         v[static_cast<size_t>(c - 1)] =
-            DoubleToInt32(vote_.Games[match].Counts[static_cast<size_t>(CodeOfColumn(c))].Votes.ToDouble()).value_or(0);
+            DoubleToInt32(vote_->Games[match].Counts[static_cast<size_t>(CodeOfColumn(c))].Votes.ToDouble()).value_or(0);
     return v;
 }
 

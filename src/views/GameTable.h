@@ -26,10 +26,11 @@ public:
     GameTable(const GameTable&) = delete;
     GameTable& operator=(const GameTable&) = delete;
 
-    void Schedure(const ScheduleRecord& record) { schedule_ = record; }
-    void Vote(const VoteRecord& record) { vote_ = record; }
-
-    bool League() const { return static_cast<bool>(toto_); }
+    // The records are read where they lie (the current draw's), not copied.
+    void Schedure(const ScheduleRecord& record) { schedule_ = &record; }
+    void Vote(const VoteRecord& record) { vote_ = &record; }
+    void Schedure(ScheduleRecord&&) = delete;  // a temporary would dangle
+    void Vote(VoteRecord&&) = delete;
     // Main grid, column 1..6, row 1..12 (row 1 the header, row m + 1 match m).
     std::string Text(int col, int row) const;
     // Vote grid, column 1..3 (outcomes 1, 0, 2), row 1..22; bar rows are empty.
@@ -47,8 +48,10 @@ public:
 
 private:
     std::unique_ptr<clsTotoData> toto_;
-    ScheduleRecord schedule_;
-    VoteRecord vote_;
+    static inline const ScheduleRecord noSchedule_{};
+    static inline const VoteRecord noVote_{};
+    const ScheduleRecord* schedule_ = &noSchedule_;
+    const VoteRecord* vote_ = &noVote_;
 };
 
 }  // namespace kujimate

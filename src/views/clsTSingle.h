@@ -1,9 +1,9 @@
 #pragma once
 // The Single tab's rules: ten cards a page, selection, editing one outcome, adding and
-// deleting singles. The list itself belongs to the window's document: this class reads it
+// deleting singles. The list itself belongs to the user's document: this class reads it
 // where it lies, announces every change by an event that the document applies, and is
-// handed the list again through SetSingle when its length changed. The window implements
-// View and forwards its clicks here.
+// handed the list again through SetSingle when its length changed. The tab's widgets
+// implement View and forward their clicks here.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -70,11 +70,15 @@ protected:
 };
 
 const std::array<int, 11> R = {1, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0};
+// The controller reads the record where it lies, as it reads the current draw's.
+const ResultRecord None{};
+const ResultRecord Result812 = Official(R);
+const ResultRecord Result900 = Official(R, 900);
 
 }  // namespace
 
 TEST_F(CheckTab, NothingKnownMeansGradeOneForEverySingle) {
-    result.SetResultData(812, "", ResultRecord{}, true);
+    result.SetResultData(812, "", None, true);
     result.SetSingle(0, held = std::vector<int32_t>{});
     EXPECT_EQ(view.count, "0");
     EXPECT_EQ(view.page, "1／1");
@@ -96,11 +100,11 @@ TEST_F(CheckTab, NothingKnownMeansGradeOneForEverySingle) {
 // The window replaces the list it lent the tab (an import) before it hands the new one over
 // with the draw's result; the page must show only what the judging saw, not read past it.
 TEST_F(CheckTab, AListReplacedBeforeItIsHandedOverIsReadOnlyAsFarAsItGoes) {
-    result.SetResultData(812, "", Official(R), false);
+    result.SetResultData(812, "", Result812, false);
     result.SetSingle(25, held = std::vector<int32_t>(25, S(R)));
     held = std::vector<int32_t>{S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})};
     view.filled = view.cleared = 0;
-    result.SetResultData(812, "", Official(R), true);
+    result.SetResultData(812, "", Result812, true);
     EXPECT_EQ(result.Grades().size(), 1u);
     EXPECT_EQ(view.filled, 1);
     EXPECT_EQ(view.cleared, 9);
@@ -110,7 +114,7 @@ TEST_F(CheckTab, AListReplacedBeforeItIsHandedOverIsReadOnlyAsFarAsItGoes) {
 
 TEST_F(CheckTab, RevealingOneMatchAtATime) {
     std::vector<int32_t> list{S(R), S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), S({0, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0})};
-    result.SetResultData(812, "", Official(R), false);
+    result.SetResultData(812, "", Result812, false);
     result.SetSingle(3, list);
     EXPECT_EQ(result.RevealCount(), 0);
     EXPECT_TRUE(result.RevealButtonsEnabled());
@@ -125,10 +129,11 @@ TEST_F(CheckTab, RevealingOneMatchAtATime) {
     // 11 hits; the all-1 single has matches 1, 4, 7, 10 right; the third misses match 1.
     EXPECT_EQ(result.Grades(), (std::vector<uint8_t>{1, 8, 2}));
     EXPECT_TRUE(result.KakuteiShown());
-    EXPECT_EQ(result.Kakutei().Value(5, 2), Currency::FromInt(1));
-    EXPECT_EQ(result.Kakutei().Value(6, 2), Currency::FromInt(1000000));
-    EXPECT_EQ(result.Kakutei().Value(6, 3), Currency::FromInt(5000));
-    EXPECT_EQ(result.Kakutei().Value(2, 6), Currency::FromInt(2000000 + 200000));
+    const Payouts& paid = result.Kakutei().Values();
+    EXPECT_EQ(paid.Grades[0].Singles, Currency::FromInt(1));
+    EXPECT_EQ(paid.Grades[0].Winnings, Currency::FromInt(1000000));
+    EXPECT_EQ(paid.Grades[1].Winnings, Currency::FromInt(5000));
+    EXPECT_EQ(paid.Total.Prize, Currency::FromInt(2000000 + 200000));
 
     // Clicking a revealed ◎ away leaves 10 decided matches: the confirmed table clears.
     result.MultiResultClick(clsTMultiResult::LeftButton, 1, 2);
@@ -143,7 +148,7 @@ TEST_F(CheckTab, RevealingOneMatchAtATime) {
 TEST_F(CheckTab, VoidAndUserMarks) {
     std::vector<int32_t> list{S({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), S({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
                               S({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})};
-    result.SetResultData(900, "", ResultRecord{}, false);
+    result.SetResultData(900, "", None, false);
     result.SetSingle(3, list);
     result.MultiResultClick(clsTMultiResult::LeftButton, 1, 2);  // ○ on a home win in match 1
     EXPECT_EQ(result.MultiResult().Text(1, 2), "○");
@@ -165,12 +170,12 @@ TEST_F(CheckTab, VoidAndUserMarks) {
     }());
     clsTResult again;
     again.Initialize();
-    again.SetResultData(900, "", ResultRecord{}, false);
+    again.SetResultData(900, "", None, false);
     again.SetSingle(3, list);
     EXPECT_EQ(again.MultiResult().States()[0], (std::array<int32_t, 3>{3, 3, 3}));
 
     // Once the official result is there, the cache file goes.
-    again.SetResultData(900, "", Official(R, 900), false);
+    again.SetResultData(900, "", Result900, false);
     EXPECT_FALSE(fs::exists(CachePath(900)));
     EXPECT_EQ(again.MultiResult().States()[0], (std::array<int32_t, 3>{0, 0, 0}));
 }
@@ -207,7 +212,7 @@ TEST_F(CheckTab, CacheFileNamesAndDamagedCacheFiles) {
         WriteBytes(CachePath(950), c.content);
         clsTResult r;
         r.Initialize();
-        r.SetResultData(950, "", ResultRecord{}, false);
+        r.SetResultData(950, "", None, false);
         EXPECT_EQ(!rec.Messages().empty(), c.reported) << c.content;
         if (!rec.Messages().empty()) {
             EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTResult / LoadResultTemp");
@@ -222,7 +227,7 @@ TEST_F(CheckTab, CacheFileNamesAndDamagedCacheFiles) {
     WriteBytes(CachePath(951), lines);
     clsTResult r;
     r.Initialize();
-    r.SetResultData(951, "", ResultRecord{}, false);
+    r.SetResultData(951, "", None, false);
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_EQ(r.MultiResult().States()[0], (std::array<int32_t, 3>{0, 0, 2}));
     EXPECT_EQ(r.MultiResult().States()[10], (std::array<int32_t, 3>{0, 1, 0}));
@@ -231,7 +236,7 @@ TEST_F(CheckTab, CacheFileNamesAndDamagedCacheFiles) {
 TEST_F(CheckTab, ACacheFileThatCannotBeWrittenIsReportedAndTheMarksStay) {
     fs::create_directories(folder / "SysData");
     WriteBytes(folder / "SysData/Temp", "a file where the folder should be");
-    result.SetResultData(960, "", ResultRecord{}, false);
+    result.SetResultData(960, "", None, false);
     result.SetSingle(1, held = std::vector<int32_t>{S(R)});
     result.MultiResultClick(clsTMultiResult::LeftButton, 2, 2);
     EXPECT_FALSE(rec.Messages().empty());
@@ -242,7 +247,7 @@ TEST_F(CheckTab, ACacheFileThatCannotBeWrittenIsReportedAndTheMarksStay) {
 TEST_F(CheckTab, GradeSortAndItsChecks) {
     std::vector<int32_t> list{S({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}), S(R), S({1, 0, 2, 1, 0, 2, 1, 0, 2, 2, 2}),
                               S({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})};
-    result.SetResultData(812, "", Official(R), true);
+    result.SetResultData(812, "", Result812, true);
     result.SetSingle(4, list);
     std::vector<int32_t> sorted = list;
     ASSERT_TRUE(result.GradeSort(sorted, true));
@@ -259,14 +264,14 @@ TEST_F(CheckTab, GradeSortAndItsChecks) {
     EXPECT_EQ(rec.Messages().back().caption, "KUJIMATE / clsTResult / GradeSort_Sub");
 
     clsTResult fresh;
-    fresh.SetResultData(1, "", ResultRecord{}, false);
+    fresh.SetResultData(1, "", None, false);
     EXPECT_EQ(rec.Messages().back().text, "Initialize Err");
     EXPECT_EQ(rec.Messages().back().caption, "KUJIMATE / clsTResult / SetResultData");
 }
 
 TEST_F(CheckTab, TheProgressDialogFrom10001Singles) {
     using K = RecordingReporter::Kind;
-    result.SetResultData(812, "", ResultRecord{}, false);
+    result.SetResultData(812, "", None, false);
     result.SetSingle(10000, held = std::vector<int32_t>(10000, 0));
     EXPECT_EQ(rec.Count(K::ProgressOpen), 0);
     EXPECT_EQ(rec.Count(K::DoEvents), 9);

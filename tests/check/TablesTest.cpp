@@ -63,9 +63,8 @@ TEST(ConfirmedTable, OfficialFiguresTheUsersWinningsAndTotals) {
     r.Prize[3] = Currency::FromInt(1234);
     r.Winners[3] = Currency::FromInt(10);
     r.CarryOver[2] = Currency::FromInt(500);
-    k.SetResultRecord(r);
     GradeCounts c{};
-    k.SetValue(c);
+    k.SetValue(GetPayouts(c, r));
     EXPECT_EQ(k.Text(2, 2), "1,000,000 ");
     EXPECT_EQ(k.Text(3, 2), "2 ");
     EXPECT_EQ(k.Text(5, 2), "0 ");
@@ -76,17 +75,17 @@ TEST(ConfirmedTable, OfficialFiguresTheUsersWinningsAndTotals) {
     c[0] = 1;
     c[2] = 3;
     c[7] = 50;  // grade 8 is not paid
-    k.SetValue(c);
+    k.SetValue(GetPayouts(c, r));
     EXPECT_EQ(k.Text(5, 2), "1 ");
     EXPECT_EQ(k.Text(6, 2), "1,000,000 ");
     EXPECT_EQ(k.Text(6, 4), "3,702 ");
     EXPECT_EQ(k.Text(5, 6), "4 ");
-    EXPECT_EQ(k.Value(6, 6), Currency::FromInt(1003702));
+    EXPECT_EQ(k.Values().Total.Winnings, Currency::FromInt(1003702));
     EXPECT_TRUE(k.Blue(5, 2));
     EXPECT_FALSE(k.Blue(4, 2));
 
     r.Prize[1] = Currency::FromInt(-5);  // shown as zero
-    k.SetResultRecord(r);
+    k.SetValue(GetPayouts(c, r));
     EXPECT_EQ(k.Text(2, 2), "0 ");
 }
 

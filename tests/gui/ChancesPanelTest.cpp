@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Screen.h"
 #include "check/clsTChances.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlVote.h"
@@ -99,7 +100,7 @@ protected:
             list.push_back(Number(s));
         }
         QApplication::clipboard()->setText(lines.join("\r\n") + "\r\n");
-        w->Action("mnuTool_ClipImport_Class")->trigger();
+        w->Commands().Trigger("mnuTool_ClipImport_Class", 0);
         ASSERT_EQ(w->CurrentTab(), 2);
     }
     QAccessibleInterface* Table() { return Named(w.get(), QAccessible::Table, QStringLiteral("当せん見込み")); }
@@ -158,7 +159,7 @@ TEST_F(ChancesPanelTest, FollowsEveryChangeOfTheCheckTab) {
     QWidget* surface = qobject_cast<QWidget*>(Grid()->object());
     const QRect cell = Grid()->tableInterface()->cellAt(3, 0)->rect();
     QTest::mouseClick(surface, Qt::RightButton, {}, surface->mapFromGlobal(cell.center()));
-    QMenu* popup = w->findChild<QMenu*>(QStringLiteral("mnuPopup7"));
+    QMenu* popup = w->Commands().Menu("mnuPopup7");
     ASSERT_TRUE(popup && popup->isVisible());
     popup->actions().constFirst()->trigger();
     popup->close();
@@ -180,15 +181,15 @@ TEST_F(ChancesPanelTest, FollowsEveryChangeOfTheCheckTab) {
     Import({AllTwo});
     ExpectPanel(ResultStates{}, vote);
     Press(Named(w.get(), QAccessible::Button, QStringLiteral("次の結果を表示")));
-    w->Action("mnuEdit_Undo")->trigger();
+    w->Commands().Trigger("mnuEdit_Undo");
     list = {Number(Exact), Number(FirstWrong), Number(AllTwo), Number(Exact)};
     states = {};
     Reveal(states, 1);
     ExpectPanel(states, vote);
 
     // Another draw without any record: one third for every outcome, nothing known.
-    w->SelectTab(0);
-    w->txtScheduleNo()->setText(QStringLiteral("813"));
-    w->SelectTab(2);
+    w->Commands().Trigger("mnuView_Menu", 0);
+    qobject_cast<QLineEdit*>(Screen(w.get()).Widget("開催回"))->setText(QStringLiteral("813"));
+    w->Commands().Trigger("mnuView_Menu", 2);
     ExpectPanel(ResultStates{}, VoteRecord{});
 }

@@ -14,9 +14,11 @@
 #include <tuple>
 #include <filesystem>
 
+#include "Screen.h"
 #include "check/gui/CheckTab.h"
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/CheckTabController.h"
 #include "shell/gui/frmMain.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/clsTGame.h"
@@ -27,21 +29,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QPoint CellCentre(clsGrid& g, int col, int row) {
-    const CellRect r = g.Geometry().Cell(col, row);
-    return QPoint((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
-}
-
-void ClickCell(clsGrid& g, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(g.Surface(), button, {}, CellCentre(g, col, row));
-}
-
-QString Cell(clsGrid& g, int col, int row) { return g.Caption(col, row); }
-
 // Draw 812 ended 1 0 2 1 1 0 2 2 (void) 1 0.
 const char* const Exact = "10211022110";     // every match right: grade 1
 const char* const FirstWrong = "00211022110";  // match 1 wrong: grade 2
 const char* const AllTwo = "22222222222";      // matches 3, 7, 8 and the void 9: grade 8
+
+// Grids as a screen reader finds them: by name, or by a header cell.
+const QString Multi = QStringLiteral("結果");
+const QString Page = QStringLiteral("シングルの結果");
+const QString Grades = QStringLiteral("口数");
+const QString PayoutTable = QStringLiteral("当せん金");
+const QString Games = QStringLiteral("開催日");
+const QString Votes = QStringLiteral("投票率");
+const QString Composition = QStringLiteral("シングル構成");
 
 }  // namespace
 
@@ -62,17 +62,29 @@ protected:
                        {"Kaisaikai = " + std::to_string(draw), std::string("ResultAll = ") + (all ? "1" : "0")});
         w = StartMain();
         ASSERT_NE(w, nullptr);
-        tab = w->Check();
+        screen.emplace(w.get());
     }
+    void Trigger(const char* id, int index = -1) { w->Commands().Trigger(QString::fromUtf8(id), index); }
     // The clipboard import replaces the list and shows the Check tab.
     void Import(const QStringList& lines) {
         QApplication::clipboard()->setText(lines.join("\r\n") + "\r\n");
-        w->Action("mnuTool_ClipImport_Class")->trigger();
+        Trigger("mnuTool_ClipImport_Class", 0);
         rec.Clear();
     }
-    QString Grade(int grade) { return Cell(tab->GradeGrid(), 2, grade + 1); }
+    QString Cell(const QString& table, int col, int row) { return screen->Cell(table, col, row); }
+    QString Grade(int grade) { return Cell(Grades, 2, grade + 1); }
+    // A cell of the ◎/○ grid: its match, its outcome and the symbol it holds.
+    QString MultiCell(int col, int row) { return Cell(Multi, col, row); }
+    QString Count() { return screen->Beside("シングル数"); }
+    QString PageText() { return screen->Beside("前のページ"); }
+    ResultBack Back(int col, int row) { return w->Check().ResultPage().Back(col, row); }
+    bool ArrowUsable(const char* name) {
+        QAccessibleInterface* a = screen->Get(QString::fromUtf8(name));
+        return a && a->text(QAccessible::Description) != "無効" &&
+               qobject_cast<QWidget*>(a->object())->cursor().shape() == Qt::PointingHandCursor;
+    }
     std::unique_ptr<frmMain> w;
-    CheckTab* tab = nullptr;
+    std::optional<Screen> screen;
 };
 
 TEST_F(CheckTabTest, OfficialResultsRevealedOneByOneThenAllWithThePayouts) {
@@ -83,95 +95,95 @@ TEST_F(CheckTabTest, OfficialResultsRevealedOneByOneThenAllWithThePayouts) {
     Import({AllTwo, FirstWrong, Exact});
     ASSERT_EQ(w->CurrentTab(), 2);
 
-    clsTGame& game = tab->Game();
-    EXPECT_EQ(Cell(game.Grid(), 4, 2), "鹿島");
-    EXPECT_EQ(Cell(game.Grid(), 5, 2), "浦和");
-    EXPECT_EQ(Cell(game.Grid(), 1, 2), "03/16");
-    EXPECT_EQ(Cell(game.Grid(), 6, 1), "投票 2024/03/16 13:50 [最終]");
-    EXPECT_EQ(Cell(game.VoteGrid(), 1, 1), "45.67");  // home win of match 1 first
-    EXPECT_EQ(Cell(game.VoteGrid(), 2, 1), "25.50");
+    EXPECT_EQ(Cell(Games, 4, 2), "鹿島");
+    EXPECT_EQ(Cell(Games, 5, 2), "浦和");
+    EXPECT_EQ(Cell(Games, 1, 2), "03/16");
+    EXPECT_EQ(Cell(Games, 6, 1), "投票 2024/03/16 13:50 [最終]");
+    EXPECT_EQ(Cell(Votes, 1, 1), "45.67");  // home win of match 1 first
+    EXPECT_EQ(Cell(Votes, 2, 1), "25.50");
     EXPECT_EQ(w->StatusText(), " 第 812 回 　使用投票率：2024/03/16 (最終)");
 
     // Nothing revealed yet: every single can still reach grade 1.
-    EXPECT_TRUE(w->findChild<QPushButton*>("cmdResultViewNext")->isEnabled());
-    EXPECT_TRUE(w->findChild<QPushButton*>("cmdResultViewAll")->isEnabled());
+    EXPECT_TRUE(screen->Enabled("次の結果を表示"));
+    EXPECT_TRUE(screen->Enabled("全ての結果を表示"));
     EXPECT_EQ(Grade(1), "3");
-    EXPECT_EQ(tab->lblRSingleCount()->text(), "3");
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "1／1");
-    EXPECT_EQ(Cell(tab->KakuteiGrid(), 2, 2), "");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_EQ(PageText(), "1／1");
+    EXPECT_EQ(Cell(PayoutTable, 2, 2), "");
 
-    QTest::mouseClick(w->findChild<QPushButton*>("cmdResultViewNext"), Qt::LeftButton);
-    EXPECT_EQ(Cell(tab->MultiGrid(), 1, 2), "◎");
-    EXPECT_EQ(Cell(tab->MultiGrid(), 1, 3), "");
+    QTest::mouseClick(screen->Widget("次の結果を表示"), Qt::LeftButton);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1 ◎");
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1");
     EXPECT_EQ(Grade(1), "1");
     EXPECT_EQ(Grade(2), "2");
     // The page shows the list in its order: slot 3 is the exact single, all hits so far.
-    EXPECT_EQ(Cell(tab->ResultGrid(), 3, 2), "1");
-    EXPECT_EQ(tab->ResultPage().Back(3, 2), ResultBack::Blue);
-    EXPECT_EQ(tab->ResultPage().Back(1, 2), ResultBack::Red);
-    EXPECT_EQ(tab->ResultPage().Back(1, 3), ResultBack::White);  // match 2 still open
-    EXPECT_TRUE(w->findChild<QPushButton*>("cmdResultViewNext")->isEnabled());
+    EXPECT_EQ(Cell(Page, 3, 2), "1");
+    EXPECT_EQ(Back(3, 2), ResultBack::Blue);
+    EXPECT_EQ(Back(1, 2), ResultBack::Red);
+    EXPECT_EQ(Back(1, 3), ResultBack::White);  // match 2 still open
+    EXPECT_TRUE(screen->Enabled("次の結果を表示"));
 
-    QTest::mouseClick(w->findChild<QPushButton*>("cmdResultViewAll"), Qt::LeftButton);
-    EXPECT_FALSE(w->findChild<QPushButton*>("cmdResultViewNext")->isEnabled());
-    EXPECT_FALSE(w->findChild<QPushButton*>("cmdResultViewAll")->isEnabled());
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(tab->MultiGrid(), c, 10), "－");  // match 9 called off
+    QTest::mouseClick(screen->Widget("全ての結果を表示"), Qt::LeftButton);
+    EXPECT_FALSE(screen->Enabled("次の結果を表示"));
+    EXPECT_FALSE(screen->Enabled("全ての結果を表示"));
+    for (int c = 1; c <= 3; ++c) EXPECT_TRUE(MultiCell(c, 10).endsWith(" －"));  // match 9 called off
     EXPECT_EQ(Grade(1), "1");
     EXPECT_EQ(Grade(2), "1");
     EXPECT_EQ(Grade(8), "1");
-    EXPECT_EQ(Cell(tab->GradeGrid(), 3, 2), "33%");
-    EXPECT_EQ(Cell(tab->ResultGrid(), 1, 13), "8");
-    EXPECT_EQ(tab->ResultPage().Back(1, 10), ResultBack::Yellow);
+    EXPECT_EQ(Cell(Grades, 3, 2), "33%");
+    EXPECT_EQ(Cell(Page, 1, 13), "8");
+    EXPECT_EQ(Back(1, 10), ResultBack::Yellow);
 
     // Prizes 10,000,000 / 52,340.5 / 1,234 / 0 with 0 / 12 / 3,456 / 0 winners.
-    clsGrid& k = tab->KakuteiGrid();
-    EXPECT_EQ(Cell(k, 2, 2), "10,000,000 ");
-    EXPECT_EQ(Cell(k, 2, 3), "52,341 ");
-    EXPECT_EQ(Cell(k, 4, 2), "123,456,789 ");
-    EXPECT_EQ(Cell(k, 2, 6), "4,892,790 ");  // 52,340.5 × 12 + 1,234 × 3,456
-    EXPECT_EQ(Cell(k, 5, 2), "1 ");
-    EXPECT_EQ(Cell(k, 5, 3), "1 ");
-    EXPECT_EQ(Cell(k, 6, 6), "10,052,341 ");
-    EXPECT_EQ(Cell(k, 5, 6), "2 ");
+    EXPECT_EQ(Cell(PayoutTable, 2, 2), "10,000,000");
+    EXPECT_EQ(Cell(PayoutTable, 2, 3), "52,341");
+    EXPECT_EQ(Cell(PayoutTable, 4, 2), "123,456,789");
+    EXPECT_EQ(Cell(PayoutTable, 2, 6), "4,892,790");  // 52,340.5 × 12 + 1,234 × 3,456
+    EXPECT_EQ(Cell(PayoutTable, 5, 2), "1");
+    EXPECT_EQ(Cell(PayoutTable, 5, 3), "1");
+    EXPECT_EQ(Cell(PayoutTable, 6, 6), "10,052,341");
+    EXPECT_EQ(Cell(PayoutTable, 5, 6), "2");
+    EXPECT_EQ(w->Check().Presenter().Kakutei().Text(2, 2), "10,000,000 ");  // as drawn, with its space
     EXPECT_TRUE(rec.Messages().empty());
 
     // The grade sort puts the most hits first and becomes the list's order.
-    QTest::mouseClick(w->findChild<QPushButton*>("cmdSortResult"), Qt::LeftButton);
-    ASSERT_EQ(w->Singles().size(), 3u);
-    EXPECT_EQ(Cell(tab->ResultGrid(), 1, 13), "1");
-    EXPECT_EQ(Cell(tab->ResultGrid(), 3, 13), "8");
-    EXPECT_EQ(w->Singles()[2], 177146);  // all 2s
+    QTest::mouseClick(screen->Widget("当せん数順"), Qt::LeftButton);
+    ASSERT_EQ(w->Document().Singles().size(), 3u);
+    EXPECT_EQ(Cell(Page, 1, 13), "1");
+    EXPECT_EQ(Cell(Page, 3, 13), "8");
+    EXPECT_EQ(w->Document().Singles()[2], 177146);  // all 2s
 
     // Showing the tab again starts the reveal over; with the tick everything shows at once.
-    w->SelectTab(0);
-    w->SelectTab(2);
-    EXPECT_EQ(Cell(tab->MultiGrid(), 1, 2), "");
-    EXPECT_EQ(Cell(k, 2, 2), "");
-    w->chkResultAll()->setChecked(true);
-    w->SelectTab(2);
-    EXPECT_EQ(Cell(tab->MultiGrid(), 3, 12), "");
-    EXPECT_EQ(Cell(tab->MultiGrid(), 2, 12), "◎");
-    EXPECT_FALSE(w->findChild<QPushButton*>("cmdResultViewAll")->isEnabled());
-    EXPECT_EQ(Cell(k, 2, 2), "10,000,000 ");
+    Trigger("mnuView_Menu", 0);
+    Trigger("mnuView_Menu", 2);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1");
+    EXPECT_EQ(Cell(PayoutTable, 2, 2), "");
+    screen->Press("常に全ての結果を表示する");
+    EXPECT_TRUE(screen->Checked("常に全ての結果を表示する"));
+    Trigger("mnuView_Menu", 2);
+    EXPECT_EQ(MultiCell(3, 12), "第11試合 2");
+    EXPECT_EQ(MultiCell(2, 12), "第11試合 0 ◎");
+    EXPECT_FALSE(screen->Enabled("全ての結果を表示"));
+    EXPECT_EQ(Cell(PayoutTable, 2, 2), "10,000,000");
 
     // A new list empties the tab (the sorted list is given up unsaved).
     rec.choices = {Answer::No};
-    w->Action("mnuFile_New")->trigger();
-    EXPECT_EQ(tab->lblRSingleCount()->text(), "0");
+    Trigger("mnuFile_New");
+    Trigger("mnuView_Menu", 2);
+    EXPECT_EQ(Count(), "0");
     EXPECT_EQ(Grade(1), "0");
-    EXPECT_EQ(Cell(tab->MultiGrid(), 2, 12), "");
-    EXPECT_EQ(Cell(tab->ResultGrid(), 1, 13), "");
-    EXPECT_EQ(Cell(k, 2, 2), "");
+    EXPECT_EQ(Cell(Page, 1, 13), "");
+    EXPECT_EQ(w->Check().Presenter().Count(), 0);
 }
 
 TEST_F(CheckTabTest, TheUsersMarksJudgeTheListAndAreKeptForTheDraw) {
     Start(813);
     Import({Exact, FirstWrong});
-    EXPECT_FALSE(w->findChild<QPushButton*>("cmdResultViewNext")->isEnabled());
-    clsGrid& multi = tab->MultiGrid();
+    EXPECT_FALSE(screen->Enabled("次の結果を表示"));
 
-    ClickCell(multi, 1, 2);  // match 1, home win
-    EXPECT_EQ(Cell(multi, 1, 2), "○");
+    screen->Click(Multi, 1, 2);  // match 1, home win
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1 ○");
+    EXPECT_TRUE(screen->CellOf(Multi, 1, 2)->state().checked);
     EXPECT_EQ(Grade(1), "1");
     EXPECT_EQ(Grade(2), "1");
     const fs::path cache = folder / "SysData/Temp/BIG1000_Result_813.dat";
@@ -179,26 +191,26 @@ TEST_F(CheckTabTest, TheUsersMarksJudgeTheListAndAreKeptForTheDraw) {
     EXPECT_EQ(ReadBytes(cache).substr(0, 14), "0,2,0\r\n0,0,0\r\n");
 
     // A right click offers "中止" for the match under the pointer.
-    QMenu* popup = w->findChild<QMenu*>("mnuPopup7");
+    QMenu* popup = w->Commands().Menu("mnuPopup7");
     ASSERT_NE(popup, nullptr);
-    ClickCell(multi, 2, 3, Qt::RightButton);
+    screen->Click(Multi, 2, 3, Qt::RightButton);
     EXPECT_TRUE(popup->isVisible());
     popup->close();
-    w->Action("mnuPopup7_Class")->trigger();
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(multi, c, 3), "－");
+    Trigger("mnuPopup7_Class", 0);
+    for (int c = 1; c <= 3; ++c) EXPECT_TRUE(MultiCell(c, 3).endsWith(" －"));
     EXPECT_EQ(ReadBytes(cache).substr(0, 14), "0,2,0\r\n3,3,3\r\n");
 
     // A second click empties a marked match again.
-    ClickCell(multi, 1, 2);
-    EXPECT_EQ(Cell(multi, 1, 2), "");
+    screen->Click(Multi, 1, 2);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1");
     EXPECT_EQ(Grade(1), "2");
 
     // The marks come back the next time the draw is shown.
-    ClickCell(multi, 3, 4);
-    w->SelectTab(0);
-    w->SelectTab(2);
-    EXPECT_EQ(Cell(multi, 3, 4), "○");
-    EXPECT_EQ(Cell(multi, 1, 3), "－");
+    screen->Click(Multi, 3, 4);
+    Trigger("mnuView_Menu", 0);
+    Trigger("mnuView_Menu", 2);
+    EXPECT_EQ(MultiCell(3, 4), "第3試合 2 ○");
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1 －");
     EXPECT_TRUE(rec.Messages().empty());
 }
 
@@ -211,10 +223,10 @@ TEST_F(CheckTabTest, PagesOfTenAndTheCompositionView) {
         lines << digits;
     }
     Import(lines);
-    EXPECT_EQ(tab->lblRSingleCount()->text(), "35");
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "1／4");
-    EXPECT_EQ(tab->imgRMovePrevious()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(tab->imgRMoveNext()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Count(), "35");
+    EXPECT_EQ(PageText(), "1／4");
+    EXPECT_FALSE(ArrowUsable("前のページ"));
+    EXPECT_TRUE(ArrowUsable("次のページ"));
 
     // A double click (press, release, double click, release) moves two pages, not three.
     auto doubleClick = [](QWidget* image) {
@@ -222,41 +234,42 @@ TEST_F(CheckTabTest, PagesOfTenAndTheCompositionView) {
         QTest::mouseDClick(image, Qt::LeftButton);
         QTest::mouseRelease(image, Qt::LeftButton);
     };
-    doubleClick(tab->imgRMoveNext());
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "3／4");
-    EXPECT_EQ(tab->imgRMovePrevious()->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(tab->imgRMoveNext(), Qt::LeftButton);
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "4／4");
-    EXPECT_EQ(Cell(tab->ResultGrid(), 5, 13), "1");
-    EXPECT_EQ(Cell(tab->ResultGrid(), 6, 13), "");
-    EXPECT_EQ(tab->imgRMoveNext()->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseClick(tab->imgRMoveNext(), Qt::LeftButton);
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "4／4");
-    doubleClick(tab->imgRMovePrevious());
-    QTest::mouseClick(tab->imgRMovePrevious(), Qt::LeftButton);
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "1／4");
+    QWidget* next = screen->Widget("次のページ");
+    QWidget* previous = screen->Widget("前のページ");
+    doubleClick(next);
+    EXPECT_EQ(PageText(), "3／4");
+    EXPECT_TRUE(ArrowUsable("前のページ"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(PageText(), "4／4");
+    EXPECT_EQ(Cell(Page, 5, 13), "1");
+    EXPECT_EQ(Cell(Page, 6, 13), "");
+    EXPECT_FALSE(ArrowUsable("次のページ"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(PageText(), "4／4");
+    doubleClick(previous);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(PageText(), "1／4");
 
     // A click on the vote area shows the composition view over it.
-    EXPECT_FALSE(tab->picSingleCountR()->isVisible());
-    ClickCell(tab->Game().VoteGrid(), 2, 3);
-    EXPECT_TRUE(tab->picSingleCountR()->isVisible());
-    clsGrid& count = tab->CountGrid();
+    EXPECT_FALSE(screen->Shown(Composition));
+    screen->Click(Votes, 2, 3);
+    EXPECT_TRUE(screen->Shown(Composition));
     // Match 1 (the lowest digit) runs 0, 1, 2 over the numbers 0..34: twelve 0s, twelve 1s, eleven 2s.
-    EXPECT_EQ(Cell(count, 1, 2), "     12");
-    EXPECT_EQ(Cell(count, 3, 2), "     11");
-    ClickCell(count, 1, 2);  // to shares
-    EXPECT_TRUE(tab->picSingleCountR()->isVisible());
-    EXPECT_EQ(Cell(count, 3, 2), "   31% ");
-    ClickCell(count, 1, 2);  // back to counts, and away
-    EXPECT_FALSE(tab->picSingleCountR()->isVisible());
-    EXPECT_EQ(Cell(count, 3, 2), "     11");
+    EXPECT_EQ(Cell(Composition, 1, 2), "12");
+    EXPECT_EQ(Cell(Composition, 3, 2), "11");
+    screen->Click(Composition, 1, 2);  // to shares
+    EXPECT_TRUE(screen->Shown(Composition));
+    EXPECT_EQ(Cell(Composition, 3, 2), "31%");
+    screen->Click(Composition, 1, 2);  // back to counts, and away
+    EXPECT_FALSE(screen->Shown(Composition));
+    EXPECT_EQ(w->Check().Presenter().CountGrid().Text(3, 2), "     11");
 
-    w->Action("mnuView_SinglePercent")->trigger();
-    EXPECT_EQ(Cell(count, 3, 2), "   31% ");
+    Trigger("mnuView_SinglePercent");
+    EXPECT_EQ(w->Check().Presenter().CountGrid().Text(3, 2), "   31% ");
     // A mark on "0" of match 1 judges the page: single 0 hits, single 1 misses.
-    ClickCell(tab->MultiGrid(), 2, 2);
-    EXPECT_EQ(tab->ResultPage().Back(1, 2), ResultBack::Blue);  // single 0 has 0 for match 1
-    EXPECT_EQ(tab->ResultPage().Back(2, 2), ResultBack::Red);
+    screen->Click(Multi, 2, 2);
+    EXPECT_EQ(Back(1, 2), ResultBack::Blue);  // single 0 has 0 for match 1
+    EXPECT_EQ(Back(2, 2), ResultBack::Red);
 }
 
 TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
@@ -266,13 +279,18 @@ TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
     Import(lines);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    clsGrid& multi = tab->MultiGrid();
-    QWidget* grid = multi.Surface();
+    QWidget* grid = screen->Widget(Multi);
+    QAccessibleInterface* table = screen->Table(Multi);
     EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
     grid->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->grab().toImage().pixelColor(1, 1), grid->palette().color(QPalette::Highlight));
 
+    // A cell's rectangle on the grid, as assistive technology gives it on the screen.
+    auto cellRect = [&](int c, int r) {
+        const QRect g = screen->CellOf(Multi, c, r)->rect();
+        return QRect(grid->mapFromGlobal(g.topLeft()), g.size());
+    };
     // Moving the cursor repaints the two cells it leaves and enters and draws no cell anew.
     QApplication::processEvents();
     struct PaintRegion : QObject {
@@ -286,12 +304,12 @@ TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
     QTest::keyClick(grid, Qt::Key_Down);
     QApplication::processEvents();
     grid->removeEventFilter(&paints);
-    auto cellRect = [&](int c, int r) {
-        const CellRect rc = multi.Geometry().Cell(c, r);
-        return QRect(rc.x1, rc.y1, rc.x2 - rc.x1 + 1, rc.y2 - rc.y1 + 1);
-    };
     EXPECT_EQ(paints.region, QRegion(cellRect(1, 2)) + cellRect(1, 3));
 
+    auto cursor = [&] {
+        QAccessibleTableCellInterface* c = table->focusChild()->tableCellInterface();
+        return std::make_tuple(c->columnIndex() + 1, c->rowIndex() + 1);
+    };
     struct Step {
         Qt::Key key;
         int col, row;
@@ -300,18 +318,15 @@ TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
                           {Qt::Key_Right, 3, 2}, {Qt::Key_Right, 3, 2}, {Qt::Key_Down, 3, 3}, {Qt::Key_Left, 2, 3}};
     for (const Step& s : steps) {
         QTest::keyClick(grid, s.key);
-        EXPECT_EQ(std::make_tuple(multi.CursorCol(), multi.CursorRow()), std::make_tuple(s.col, s.row))
-            << "after key " << s.key;
+        EXPECT_EQ(cursor(), std::make_tuple(s.col, s.row)) << "after key " << s.key;
     }
     for (int i = 0; i < 10; ++i) QTest::keyClick(grid, Qt::Key_Down);
-    EXPECT_EQ(multi.CursorRow(), 12);
+    EXPECT_EQ(std::get<1>(cursor()), 12);
 
     // Space is a left click: match 2, outcome 0 takes "○", and reads so.
     for (int i = 0; i < 9; ++i) QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Space);
-    EXPECT_EQ(Cell(multi, 2, 3), "○");
     EXPECT_EQ(Grade(2), "35");
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 1);
     EXPECT_EQ(cell->text(QAccessible::Name), "第2試合 0 ○");
     EXPECT_TRUE(cell->state().checkable && cell->state().checked && cell->state().focused);
@@ -321,49 +336,54 @@ TEST_F(CheckTabTest, TheMultiResultGridAndThePageWorkByKeyboard) {
     EXPECT_FALSE(other->state().checked || other->state().focused);
 
     // Shift+F10 and the context-menu key open "中止" at the cell for its match.
-    QMenu* popup = w->findChild<QMenu*>("mnuPopup7");
+    QMenu* popup = w->Commands().Menu("mnuPopup7");
     QTest::keyClick(grid, Qt::Key_Down);
     for (auto [key, mods] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         QTest::keyClick(grid, key, mods);
         EXPECT_TRUE(popup->isVisible()) << key;
-        const CellRect rc = multi.Geometry().Cell(2, 4);
-        EXPECT_EQ(popup->pos(), grid->mapToGlobal(QPoint(rc.x1, rc.y2))) << key;
+        EXPECT_EQ(popup->pos(), grid->mapToGlobal(cellRect(2, 4).bottomLeft())) << key;
         popup->close();
     }
     // Its one item is ready for Enter.
     QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
     QTest::keyClick(popup, Qt::Key_Return);
     EXPECT_FALSE(popup->isVisible());
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(multi, c, 4), "－");
-    EXPECT_EQ(Cell(multi, 2, 3), "○");
+    for (int c = 1; c <= 3; ++c) EXPECT_TRUE(MultiCell(c, 4).endsWith(" －"));
+    EXPECT_EQ(MultiCell(2, 3), "第2試合 0 ○");
     EXPECT_FALSE(table->tableInterface()->cellAt(3, 1)->state().checked);
 
     // Page Up / Page Down flip the pages while the page of results has focus.
-    QWidget* page = tab->ResultGrid().Surface();
+    QWidget* page = screen->Widget(Page);
     EXPECT_TRUE(page->focusPolicy() & Qt::TabFocus);
     page->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page, Qt::Key_PageDown);
     QTest::keyClick(page, Qt::Key_PageDown);
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "3／4");
+    EXPECT_EQ(PageText(), "3／4");
     QTest::keyClick(page, Qt::Key_PageUp);
-    EXPECT_EQ(tab->lblRSinglePage()->text(), "2／4");
+    EXPECT_EQ(PageText(), "2／4");
     EXPECT_TRUE(rec.Messages().empty());
 }
 
-TEST_F(CheckTabTest, PanelsStackWithinThePageWithoutOverlapping) {
-    Start(1);
-    w->SelectTab(2);
-    QWidget* page = w->picMain(2);
-    EXPECT_EQ(tab->picMultiResult()->x(), tab->picGame2()->x() + tab->picGame2()->width() + 2);
-    EXPECT_EQ(tab->picMultiResult()->y(), tab->picGame2()->y());
-    EXPECT_EQ(tab->picMultiResult()->height(), tab->picGame2()->height());  // rows side by side
-    EXPECT_EQ(tab->picSingleCountR()->x(), 182);
-    EXPECT_EQ(tab->picSingleCountR()->y(), tab->picResult1()->y());
-    EXPECT_EQ(tab->picResultKakutei()->y(), tab->picRBase()->y() + 45);
-    EXPECT_EQ(tab->picRBase()->y(), tab->picResult1()->y() + tab->picResult1()->height() + 5);
-    EXPECT_EQ(tab->picResultView()->y(), tab->picMultiResult()->y() + tab->picMultiResult()->height() + 10);
-    const QWidget* panels[] = {tab->picGame2(), tab->picMultiResult(), tab->picResult1(), tab->picResultGrade(),
-                               tab->picRBase(), tab->picResultView()};
+// The panels as the tab places them on a page of the window's size.
+TEST(CheckTabPanels, StackWithinThePageWithoutOverlapping) {
+    TempProgramFolder pf(true);
+    const Services services{TestHooks(pf)};
+    RecordingReporter rec;
+    QWidget page;
+    page.resize(1005 - 72, 655 - 23);
+    clsTResult presenter;
+    QMenu popup;
+    CheckTab tab(&page, presenter, &popup);
+    EXPECT_EQ(tab.picMultiResult()->x(), tab.picGame2()->x() + tab.picGame2()->width() + 2);
+    EXPECT_EQ(tab.picMultiResult()->y(), tab.picGame2()->y());
+    EXPECT_EQ(tab.picMultiResult()->height(), tab.picGame2()->height());  // rows side by side
+    EXPECT_EQ(tab.picSingleCountR()->x(), 182);
+    EXPECT_EQ(tab.picSingleCountR()->y(), tab.picResult1()->y());
+    EXPECT_EQ(tab.picResultKakutei()->y(), tab.picRBase()->y() + 45);
+    EXPECT_EQ(tab.picRBase()->y(), tab.picResult1()->y() + tab.picResult1()->height() + 5);
+    EXPECT_EQ(tab.picResultView()->y(), tab.picMultiResult()->y() + tab.picMultiResult()->height() + 10);
+    const QWidget* panels[] = {tab.picGame2(), tab.picMultiResult(), tab.picResult1(), tab.picResultGrade(),
+                               tab.picRBase(), tab.picResultView()};
     const QRect area(0, 0, 1005 - 72, 655 - 23);
     for (const QWidget* a : panels) {
         EXPECT_TRUE(area.contains(a->geometry())) << a->objectName().toStdString();
@@ -374,14 +394,16 @@ TEST_F(CheckTabTest, PanelsStackWithinThePageWithoutOverlapping) {
             }
         }
     }
-    EXPECT_TRUE(tab->picRBase()->geometry().contains(tab->picResultKakutei()->geometry()));
-    EXPECT_TRUE(page->isAncestorOf(tab->picGame2()));
+    EXPECT_TRUE(tab.picRBase()->geometry().contains(tab.picResultKakutei()->geometry()));
+    EXPECT_TRUE(page.isAncestorOf(tab.picGame2()));
+    EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST(GameTableView, VoteAreaOverTheLastColumnAndItsClicks) {
     RecordingReporter rec;
     clsTGame game;
-    game.Vote(VoteRecord{});
+    const VoteRecord none;
+    game.Vote(none);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "Initialize Err");
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE / clsTGame / Vote");

@@ -11,17 +11,18 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "shell/RecentFiles.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
+#include "shell/gui/FileCommands.h"
+#include "shell/gui/RecoveryKeeper.h"
+#include "shell/gui/SingleTabController.h"
 #include "shell/gui/frmMain.h"
 #include "singles/clsTClipImport.h"
 #include "singles/clsTFileCSV.h"
-#include "ui/gui/clsClickLabel.h"
-#include "views/gui/SingleTab.h"
-#include "views/gui/clsTSingleDraw.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
@@ -51,14 +52,22 @@ protected:
             return answer;
         });
         users = folder / "UserData" / "KUJIMATE";
+        Restart();
+    }
+    void Restart() {
         w = StartMain();
         ASSERT_NE(w, nullptr);
+        screen.emplace(w.get());
     }
     void TearDown() override {
         rec.defaultChoice = Answer::No;
         if (w) w->close();
     }
-    void Trigger(const char* name) { w->Action(QString::fromUtf8(name))->trigger(); }
+    void Trigger(const char* id, int index = -1) { w->Commands().Trigger(QString::fromUtf8(id), index); }
+    const std::vector<int32_t>& Singles() { return w->Document().Singles(); }
+    const clsTSingle& Cards() { return w->Single().Presenter(); }
+    // A card's mark or number, as a screen reader names it ("2 第5試合 0", "2").
+    void Press(const QString& name) { screen->Press(name, QStringLiteral("シングル")); }
     void Open(const fs::path& p) {
         answer = QString::fromStdString(p.string());
         Trigger("mnuFile_Open");
@@ -77,6 +86,7 @@ protected:
         return n;
     }
     std::unique_ptr<frmMain> w;
+    std::optional<Screen> screen;
     std::vector<clsCommonDialog::Request> requests;
     QString answer;
     fs::path users;
@@ -85,12 +95,12 @@ protected:
 TEST_F(DocumentGuiTest, AChangedListIsNeverGivenUpUnasked) {
     WriteBytes(users / "KMATE-812.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n2,2,2,2,2,2,2,2,2,2,2\r\n");
     Open(users / "KMATE-812.csv");
-    ASSERT_EQ(w->Singles().size(), 2u);
+    ASSERT_EQ(Singles().size(), 2u);
     EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]");
     EXPECT_EQ(Questions(), 0);
 
-    w->SingleView().cmdSingleAdd()->click();
-    ASSERT_EQ(w->Singles().size(), 3u);
+    Trigger("mnuEdit_SingleAdd");
+    ASSERT_EQ(Singles().size(), 3u);
     EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]*");
 
     // Cancel (and Escape) keeps the window and the list.
@@ -100,7 +110,7 @@ TEST_F(DocumentGuiTest, AChangedListIsNeverGivenUpUnasked) {
     const auto q = rec.Messages().back();
     EXPECT_EQ(q.caption, "KUJIMATE");
     EXPECT_EQ(q.icon, MsgIcon::Question);
-    EXPECT_EQ(w->Singles().size(), 3u);
+    EXPECT_EQ(Singles().size(), 3u);
 
     // New and Open ask as well; Cancel stops them before the dialog.
     rec.choices = {Answer::Cancel, Answer::Cancel};
@@ -108,15 +118,15 @@ TEST_F(DocumentGuiTest, AChangedListIsNeverGivenUpUnasked) {
     requests.clear();
     Trigger("mnuFile_Open");
     EXPECT_TRUE(requests.empty());
-    EXPECT_EQ(w->Singles().size(), 3u);
+    EXPECT_EQ(Singles().size(), 3u);
     EXPECT_EQ(Questions(), 3);
 
     // Yes saves into the current file, then goes on.
-    const std::vector<int32_t> before = w->Singles();
+    const std::vector<int32_t> before = Singles();
     rec.choices = {Answer::Yes};
     Trigger("mnuFile_New");
     EXPECT_EQ(FileList(users / "KMATE-812.csv"), before);
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(Singles().empty());
     EXPECT_EQ(w->windowTitle(), Plain);
 
     // An unchanged list is never asked about.
@@ -126,8 +136,8 @@ TEST_F(DocumentGuiTest, AChangedListIsNeverGivenUpUnasked) {
 }
 
 TEST_F(DocumentGuiTest, YesWithoutAFileIsSaveAsAndAFailedOrCancelledSaveStopsTheCommand) {
-    w->SelectTab(1);
-    w->SingleView().cmdSingleAdd()->click();
+    Trigger("mnuView_Menu", 1);
+    Trigger("mnuEdit_SingleAdd");
     EXPECT_EQ(w->windowTitle(), Plain + "*");
 
     // The Save As dialog cancelled: nothing is lost, the window stays.
@@ -136,19 +146,19 @@ TEST_F(DocumentGuiTest, YesWithoutAFileIsSaveAsAndAFailedOrCancelledSaveStopsThe
     EXPECT_FALSE(w->close());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(w->Singles().size(), 1u);
+    EXPECT_EQ(Singles().size(), 1u);
 
     // A save that fails claims no path and keeps the list changed.
     WriteBytes(users / "plain-file", "x");
     answer = QString::fromStdString((users / "plain-file" / "list.csv").string());
     rec.choices = {Answer::Yes};
     Trigger("mnuFile_New");
-    EXPECT_EQ(w->Singles().size(), 1u);
-    EXPECT_EQ(w->CurrentFile(), "");
+    EXPECT_EQ(Singles().size(), 1u);
+    EXPECT_EQ(w->Document().CurrentFile(), "");
     EXPECT_EQ(w->windowTitle(), Plain + "*");
     answer = QString::fromStdString((users / "plain-file" / "other").string());
     Trigger("mnuFile_SaveAs");
-    EXPECT_EQ(w->CurrentFile(), "");
+    EXPECT_EQ(w->Document().CurrentFile(), "");
     EXPECT_TRUE(w->Document().IsChanged());
 
     // A good name: saved, unchanged, the caption names the file.
@@ -164,55 +174,55 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
                "1,0,2,1,0,2,1,0,2,1,0\r\n2,2,2,2,2,2,2,2,2,2,2\r\n0,0,0,0,0,0,0,0,0,0,0\r\n"
                "1,1,1,1,1,1,1,1,1,1,1\r\n2,2,2,2,2,2,2,2,2,2,2\r\n");
     Open(users / "list.csv");
-    QAction* undo = w->Action("mnuEdit_Undo");
-    QAction* redo = w->Action("mnuEdit_Redo");
+    QAction* undo = w->Commands().Action("mnuEdit_Undo");
+    QAction* redo = w->Commands().Action("mnuEdit_Redo");
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 
-    std::vector<std::vector<int32_t>> shown{w->Singles()};
-    std::vector<SingleFrame> frames{w->Frame()};
+    std::vector<std::vector<int32_t>> shown{Singles()};
+    std::vector<SingleFrame> frames{w->Document().Frame()};
     auto step = [&] {
-        shown.push_back(w->Singles());
-        frames.push_back(w->Frame());
+        shown.push_back(Singles());
+        frames.push_back(w->Document().Frame());
     };
-    w->TSingle().MouseDown(0, 2, 0, 1);  // a mark press
+    Press("1 第1試合 2");  // a mark press
     step();
-    w->SingleView().cmdSingleAdd()->click();
+    Trigger("mnuEdit_SingleAdd");
     step();
-    w->TSingle().NoClick(1);
+    Press("2");  // the second card's number selects it
     rec.answers = {true};
-    w->SingleView().cmdSingleDel()->click();
+    Trigger("mnuEdit_SingleDel");
     step();
     rec.Clear();
     Trigger("mnuEdit_JSingleDel");
     step();
-    w->findChild<QMenu*>("mnuEdit_Sort")->actions()[4]->trigger();  // home wins
+    Trigger("mnuEdit_Sort_Mark", 0);  // home wins
     step();
     QApplication::clipboard()->setText("10210210210\r\n22222222222\r\n");
-    Trigger("mnuTool_ClipImport_Class");
+    Trigger("mnuTool_ClipImport_Class", 0);
     step();
     for (size_t i = 1; i < shown.size(); ++i) ASSERT_NE(shown[i], shown[i - 1]) << i;
     EXPECT_TRUE(undo->isEnabled());
 
     for (size_t i = shown.size() - 1; i > 0; --i) {
         undo->trigger();
-        ASSERT_EQ(w->Singles(), shown[i - 1]) << i;
-        ASSERT_EQ(w->Frame(), frames[i - 1]) << i;
+        ASSERT_EQ(Singles(), shown[i - 1]) << i;
+        ASSERT_EQ(w->Document().Frame(), frames[i - 1]) << i;
     }
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");  // back at the saved list
     for (size_t i = 1; i < shown.size(); ++i) {
         redo->trigger();
-        ASSERT_EQ(w->Singles(), shown[i]) << i;
+        ASSERT_EQ(Singles(), shown[i]) << i;
     }
     EXPECT_FALSE(redo->isEnabled());
     undo->trigger();
     undo->trigger();
-    w->SelectTab(1);
+    Trigger("mnuView_Menu", 1);
     Trigger("mnuFile_Save");
-    EXPECT_EQ(FileList(users / "list.csv"), w->Singles());
+    EXPECT_EQ(FileList(users / "list.csv"), Singles());
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
     undo->trigger();  // past the saved point: changed again
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]*");
@@ -232,11 +242,11 @@ TEST_F(DocumentGuiTest, AFileWithoutSinglesIsNotTakenAsTheListsFile) {
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "シングルファイルとして読み込めませんでした：KMATE-812.csv");
     EXPECT_EQ(rec.Messages()[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(w->Singles().empty());
-    EXPECT_TRUE(w->CurrentFile().isEmpty());
+    EXPECT_TRUE(Singles().empty());
+    EXPECT_TRUE(w->Document().CurrentFile().empty());
     EXPECT_EQ(w->windowTitle(), Plain);
-    EXPECT_TRUE(w->Recent().Paths().empty());
-    w->SingleView().cmdSingleAdd()->click();
+    EXPECT_TRUE(w->Files().Recent().Paths().empty());
+    Trigger("mnuEdit_SingleAdd");
     requests.clear();
     answer.clear();  // the save dialog cancelled
     Trigger("mnuFile_Save");
@@ -249,17 +259,17 @@ TEST_F(DocumentGuiTest, AFileWithoutSinglesIsNotTakenAsTheListsFile) {
 TEST_F(DocumentGuiTest, APressThatChangesNothingIsNoEdit) {
     WriteBytes(users / "list.csv", "1,0,2,1,0,2,1,0,2,1,0\r\n");
     Open(users / "list.csv");
-    clsTSingleDraw& draw = w->SingleView().Draw();
-    QTest::mouseClick(draw.Mark(0, 1, 0), Qt::LeftButton);  // match 1 is a home win already
+    auto mark = [&](const char* name) { return screen->Widget(QString::fromUtf8(name), "シングル"); };
+    QTest::mouseClick(mark("1 第1試合 1"), Qt::LeftButton);  // match 1 is a home win already
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
-    EXPECT_FALSE(w->Action("mnuEdit_Undo")->isEnabled());
-    QTest::mouseClick(draw.Mark(0, 2, 0), Qt::LeftButton);
+    EXPECT_FALSE(w->Commands().IsEnabled("mnuEdit_Undo"));
+    QTest::mouseClick(mark("1 第1試合 2"), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]*");
     Trigger("mnuEdit_Undo");
-    QTest::mouseClick(draw.Mark(0, 1, 0), Qt::LeftButton);
+    QTest::mouseClick(mark("1 第1試合 1"), Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
-    EXPECT_FALSE(w->Action("mnuEdit_Undo")->isEnabled());
-    EXPECT_TRUE(w->Action("mnuEdit_Redo")->isEnabled());
+    EXPECT_FALSE(w->Commands().IsEnabled("mnuEdit_Undo"));
+    EXPECT_TRUE(w->Commands().IsEnabled("mnuEdit_Redo"));
 }
 
 TEST_F(DocumentGuiTest, UndoKeepsThePageWhereItCanAndClearsTheSelection) {
@@ -267,64 +277,66 @@ TEST_F(DocumentGuiTest, UndoKeepsThePageWhereItCanAndClearsTheSelection) {
     for (int i = 0; i < 25; ++i) text += "0,0,0,0,0,0,0,0,0,0,0\r\n";
     WriteBytes(users / "list.csv", text);
     Open(users / "list.csv");
-    w->TSingle().MovePageLast();
-    for (int s = 0; s < 5; ++s) w->TSingle().NoClick(s);
+    for (int i = 0; i < 2; ++i) screen->Press("次のページ");
+    for (int n = 21; n <= 25; ++n) Press(QString::number(n));
     rec.answers = {true};
-    w->SingleView().cmdSingleDel()->click();
-    EXPECT_EQ(w->TSingle().Page(), 1);
-    w->TSingle().NoClick(0);
-    w->Action("mnuEdit_Undo")->trigger();
-    EXPECT_EQ(w->Singles().size(), 25u);
-    EXPECT_EQ(w->TSingle().Page(), 1);
-    EXPECT_FALSE(w->TSingle().Selected(10));
-    w->TSingle().MovePageLast();
-    w->SingleView().cmdSingleAdd()->click();
-    EXPECT_EQ(w->TSingle().Page(), 2);
-    w->Action("mnuEdit_Undo")->trigger();
-    EXPECT_EQ(w->TSingle().Page(), 2);  // still a page of the list
-    w->Action("mnuEdit_Undo")->trigger();
-    EXPECT_EQ(w->TSingle().LastPage(), 2);
+    Trigger("mnuEdit_SingleDel");
+    EXPECT_EQ(Cards().Page(), 1);
+    EXPECT_EQ(screen->Beside("前のページ"), "2／2");
+    Press("11");
+    Trigger("mnuEdit_Undo");
+    EXPECT_EQ(Singles().size(), 25u);
+    EXPECT_EQ(Cards().Page(), 1);
+    EXPECT_FALSE(Cards().Selected(10));
+    EXPECT_FALSE(screen->Get("11", "シングル")->state().selected);
+    screen->Press("次のページ");
+    Trigger("mnuEdit_SingleAdd");
+    EXPECT_EQ(Cards().Page(), 2);
+    Trigger("mnuEdit_Undo");
+    EXPECT_EQ(Cards().Page(), 2);  // still a page of the list
+    EXPECT_EQ(screen->Beside("前のページ"), "3／3");
+    Trigger("mnuEdit_Undo");
+    EXPECT_EQ(Cards().LastPage(), 2);
 }
 
 TEST_F(DocumentGuiTest, ADoubleClickCountsOnce) {
-    w->SelectTab(1);
-    clsTSingleDraw& draw = w->SingleView().Draw();
-    DoubleClick(draw.Mark(4, 1, 0));  // an empty card
-    ASSERT_EQ(w->Singles().size(), 1u);
-    DoubleClick(draw.NumberLabel(0));
-    EXPECT_TRUE(w->TSingle().Selected(0));
+    Trigger("mnuView_Menu", 1);
+    DoubleClick(screen->Widget("5 第1試合 1", "シングル"));  // an empty card
+    ASSERT_EQ(Singles().size(), 1u);
+    DoubleClick(screen->Widget("1", "シングル"));
+    EXPECT_TRUE(Cards().Selected(0));
     // The page arrows keep their rule: a double click moves twice.
-    for (int i = 0; i < 30; ++i) w->SingleView().cmdSingleAdd()->click();
-    w->TSingle().MovePage(0);
-    DoubleClick(w->SingleView().imgMoveNext());
-    EXPECT_EQ(w->TSingle().Page(), 2);
+    for (int i = 0; i < 30; ++i) Trigger("mnuEdit_SingleAdd");
+    for (int i = 0; i < 3; ++i) screen->Press("前のページ");
+    EXPECT_EQ(Cards().Page(), 0);
+    DoubleClick(screen->Widget("次のページ"));
+    EXPECT_EQ(Cards().Page(), 2);
 }
 
 TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     WriteBytes(users / "KMATE-812.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
     Open(users / "KMATE-812.csv");
-    const fs::path recovery = w->RecoveryPath().toStdString();
+    const fs::path recovery = w->Recovery().Path().toStdString();
     EXPECT_FALSE(fs::exists(recovery));
-    w->SingleView().cmdSingleAdd()->click();
-    w->TSingle().MouseDown(1, 2, 5, 1);
-    const std::vector<int32_t> edited = w->Singles();
+    Trigger("mnuEdit_SingleAdd");
+    Press("2 第6試合 2");
+    const std::vector<int32_t> edited = Singles();
     // Written within the interval after the first change, not before.
     EXPECT_FALSE(fs::exists(recovery));
-    QTest::qWait(frmMain::RecoveryDelayMs + 300);
-    w->FinishRecoveryWrite();
+    QTest::qWait(RecoveryKeeper::RecoveryDelayMs + 300);
+    w->Recovery().FinishWrite();
     ASSERT_TRUE(fs::exists(recovery));
     w.reset();  // died without a word: no close
 
-    w = StartMain();
-    ASSERT_NE(w, nullptr);
+    Restart();
     rec.Clear();
     rec.answers = {true};
     w->StartUp({});
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "前回保存されなかったシングルリストがあります。復元しますか？");
     EXPECT_EQ(rec.Messages()[0].caption, "KUJIMATE");
-    EXPECT_EQ(w->Singles(), edited);
-    EXPECT_EQ(w->Kaisaikai(), 812);
+    EXPECT_EQ(Singles(), edited);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 812);
     EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]*");
     EXPECT_EQ(w->CurrentTab(), 1);
     // A save makes it unchanged and takes the copy away.
@@ -333,16 +345,16 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     EXPECT_EQ(FileList(users / "KMATE-812.csv"), edited);
 
     // Declined: deleted, the list stays empty.
-    w->SingleView().cmdSingleAdd()->click();
-    w->WriteRecovery();
-    w->FinishRecoveryWrite();
+    Trigger("mnuEdit_SingleAdd");
+    w->Recovery().Write();
+    w->Recovery().FinishWrite();
     ASSERT_TRUE(fs::exists(recovery));
     w.reset();
-    w = StartMain();
+    Restart();
     rec.answers = {false};
     w->StartUp({});
     EXPECT_FALSE(fs::exists(recovery));
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(Singles().empty());
 
     // Damaged copies are dropped without a question.
     for (std::string bad : {std::string(), std::string("KJMRECV1"), std::string(3000, '\x7f')}) {
@@ -358,7 +370,7 @@ TEST_F(DocumentGuiTest, AnUnsavedListComesBackAfterTheProgramDied) {
     w->StartUp({});
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_TRUE(fs::is_directory(recovery / "inside"));
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(Singles().empty());
 }
 
 // Started with a file after the program was killed: a restored list stays, the file named is
@@ -370,12 +382,11 @@ TEST_F(DocumentGuiTest, ARestoredListIsNotReplacedByTheFileNamedAtStart) {
     auto killAfterAnEdit = [&] {
         rec.defaultChoice = Answer::No;  // the list before is given up
         Open(users / "KMATE-812.csv");
-        w->SingleView().cmdSingleAdd()->click();
-        w->WriteRecovery();
-        w->FinishRecoveryWrite();
+        Trigger("mnuEdit_SingleAdd");
+        w->Recovery().Write();
+        w->Recovery().FinishWrite();
         w.reset();  // died without a word
-        w = StartMain();
-        ASSERT_NE(w, nullptr);
+        Restart();
         rec.Clear();
         rec.defaultChoice = Answer::Cancel;
     };
@@ -384,16 +395,16 @@ TEST_F(DocumentGuiTest, ARestoredListIsNotReplacedByTheFileNamedAtStart) {
     rec.answers = {true};
     w->StartUp({other});
     ASSERT_EQ(rec.Messages().size(), 1u);  // the recovery question only, no save question
-    EXPECT_EQ(w->Singles(), edited);
-    EXPECT_EQ(w->CurrentFile().toStdString(), (users / "KMATE-812.csv").string());
+    EXPECT_EQ(Singles(), edited);
+    EXPECT_EQ(w->Document().CurrentFile(), (users / "KMATE-812.csv").string());
     EXPECT_EQ(w->windowTitle(), Plain + " - [KMATE-812.csv]*");
     EXPECT_EQ(w->StatusText(), "復元したシングルリストを表示しています（other.csv は開いていません）");
-    EXPECT_TRUE(fs::exists(w->RecoveryPath().toStdString()));
+    EXPECT_TRUE(fs::exists(w->Recovery().Path().toStdString()));
 
     killAfterAnEdit();
     rec.answers = {false};
     w->StartUp({other});
-    EXPECT_EQ(w->Singles().size(), 2u);
+    EXPECT_EQ(Singles().size(), 2u);
     EXPECT_EQ(w->windowTitle(), Plain + " - [other.csv]");
 }
 
@@ -404,20 +415,20 @@ TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {
     Open(users / "b.csv");
     Open(users / "a.csv");
     const std::vector<std::string> both{(users / "a.csv").string(), (users / "b.csv").string()};
-    EXPECT_EQ(w->Recent().Paths(), both);
-    QMenu* recent = w->findChild<QMenu*>("mnuFile_Recent");
+    EXPECT_EQ(w->Files().Recent().Paths(), both);
+    QMenu* recent = w->Commands().Menu("mnuFile_Recent");
     ASSERT_EQ(recent->actions().size(), 2);
     EXPECT_TRUE(recent->actions()[1]->text().startsWith("&2 "));
     recent->actions()[1]->trigger();
-    EXPECT_EQ(w->Singles().size(), 2u);
-    EXPECT_EQ(w->Recent().Paths().front(), both[1]);
+    EXPECT_EQ(Singles().size(), 2u);
+    EXPECT_EQ(w->Files().Recent().Paths().front(), both[1]);
 
     // A file that no longer opens goes from the list after its load message.
     fs::remove(users / "a.csv");
     rec.Clear();
-    w->findChild<QMenu*>("mnuFile_Recent")->actions()[1]->trigger();
+    recent->actions()[1]->trigger();
     EXPECT_FALSE(rec.Messages().empty());
-    EXPECT_EQ(w->Recent().Paths(), (std::vector<std::string>{both[1]}));
+    EXPECT_EQ(w->Files().Recent().Paths(), (std::vector<std::string>{both[1]}));
 
     // Kept in a file of its own; a damaged one gives what can be used.
     WriteBytes(folder / "UserData/KUJIMATE/RecentFiles.txt", std::string("\0\0garbage\r\n\r\n", 13) + both[1] + "\r\n");
@@ -428,11 +439,11 @@ TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {
     // The command line opens its file as File > Open would.
     WriteBytes(users / "KMATE-813.csv", "0,0,0,0,0,0,0,0,0,0,0\r\n");
     w->StartUp({QString::fromStdString((users / "KMATE-813.csv").string())});
-    EXPECT_EQ(w->Singles().size(), 1u);
-    EXPECT_EQ(w->Kaisaikai(), 813);
+    EXPECT_EQ(Singles().size(), 1u);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 813);
 
     // A dropped CSV file, with the save question first when the list is changed.
-    w->SingleView().cmdSingleAdd()->click();
+    Trigger("mnuEdit_SingleAdd");
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(both[1]))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -444,7 +455,7 @@ TEST_F(DocumentGuiTest, RecentFilesTheCommandLineAndADroppedFile) {
     QApplication::sendEvent(w.get(), &drop);
     QTest::qWait(20);
     EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(w->Singles().size(), 2u);
+    EXPECT_EQ(Singles().size(), 2u);
     QMimeData text;
     text.setUrls({QUrl::fromLocalFile(QString::fromStdString((users / "notes.txt").string()))});
     QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "Screen.h"
 #include "common/LocalServer.h"
 #include "common/TestSupport.h"
 #include "shell/gui/GuiServices.h"
@@ -88,7 +89,7 @@ TEST_F(DownloadWaitTest, TheWindowPaintsWhileAStalledDownloadWaits) {
     });
     timer.start(100);
     const auto start = steady_clock::now();
-    QTest::mouseClick(w->cmdOfficialDownload(0), Qt::LeftButton);
+    QTest::mouseClick(Screen(w.get()).Widget("開催情報", "オフィシャルサイトよりダウンロード"), Qt::LeftButton);
     const auto waited = steady_clock::now() - start;
     timer.stop();
     // The command waited for its download, busy all along, and the window went on.
@@ -107,7 +108,7 @@ TEST_F(DownloadWaitTest, TheWindowPaintsWhileAStalledDownloadWaits) {
 
 TEST_F(DownloadWaitTest, AFloodEndsAtTheSizeCapAsInTheCompanion) {
     const auto start = steady_clock::now();
-    QTest::mouseClick(w->cmdOfficialDownload(2), Qt::LeftButton);
+    QTest::mouseClick(Screen(w.get()).Widget("くじ結果", "オフィシャルサイトよりダウンロード"), Qt::LeftButton);
     EXPECT_LT(steady_clock::now() - start, seconds(15));
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, DownloadFailed);

@@ -88,7 +88,7 @@ protected:
             lines << QString::fromStdString(digits);
         }
         QApplication::clipboard()->setText(lines.join("\r\n") + "\r\n");
-        w->Action("mnuTool_ClipImport_Class")->trigger();
+        w->Commands().Trigger("mnuTool_ClipImport_Class", 0);
         ASSERT_EQ(w->CurrentTab(), 2);
     }
     QAccessibleInterface* Line(const QString& text) { return Shown(w.get(), QAccessible::StaticText, text); }
@@ -110,21 +110,21 @@ TEST_F(FeedbackGuiTest, AListOfAnotherDrawSaysSoAboveTheTables) {
     const fs::path file811 = user / "KMATE-811.csv";
     Save(file811, {Number(Exact), Number("22222222222")});
     answer = QString::fromStdString(file811.string());
-    w->Action("mnuFile_Open")->trigger();
-    ASSERT_EQ(w->Kaisaikai(), 811);  // opening still moves to the file's draw
+    w->Commands().Trigger("mnuFile_Open");
+    ASSERT_EQ(w->Draw().Kaisaikai(), 811);  // opening still moves to the file's draw
     const QString notice = QStringLiteral("このシングルリストは第811回のものです（表示中：第812回）");
     EXPECT_EQ(Named(w.get(), QAccessible::StaticText, notice), nullptr);
 
-    w->txtScheduleNo()->setText(QStringLiteral("812"));
-    ASSERT_EQ(w->Kaisaikai(), 812);
-    w->SelectTab(1);
+    w->Draw().SetKaisaikai(812);
+    ASSERT_EQ(w->Draw().Kaisaikai(), 812);
+    w->Commands().Trigger("mnuView_Menu", 1);
     QAccessibleInterface* line = Line(notice);
     ASSERT_NE(line, nullptr);
     QAccessibleInterface* cards = Named(w.get(), QAccessible::Button, QStringLiteral("1 第1試合 1"));
     ASSERT_NE(cards, nullptr);
     EXPECT_LE(line->rect().bottom(), cards->rect().top());
 
-    w->SelectTab(2);
+    w->Commands().Trigger("mnuView_Menu", 2);
     line = Line(notice);
     ASSERT_NE(line, nullptr);
     QAccessibleInterface* results = Named(w.get(), QAccessible::Table, QStringLiteral("結果"));
@@ -140,15 +140,15 @@ TEST_F(FeedbackGuiTest, AListOfAnotherDrawSaysSoAboveTheTables) {
 
     // Saved as the list of 812: the line goes and the tables take its place again.
     answer = QString::fromStdString((user / "KMATE-812.csv").string());
-    w->Action("mnuFile_SaveAs")->trigger();
+    w->Commands().Trigger("mnuFile_SaveAs");
     EXPECT_EQ(Line(notice), nullptr);
     EXPECT_LT(results->rect().top(), topWithLine);
-    w->SelectTab(1);
+    w->Commands().Trigger("mnuView_Menu", 1);
     EXPECT_EQ(Line(notice), nullptr);
     // A file name without a draw says nothing either.
     answer = QString::fromStdString((user / "mine.csv").string());
-    w->Action("mnuFile_SaveAs")->trigger();
-    w->txtScheduleNo()->setText(QStringLiteral("813"));
+    w->Commands().Trigger("mnuFile_SaveAs");
+    w->Draw().SetKaisaikai(813);
     EXPECT_EQ(FindAccessible(w.get(), [](QAccessibleInterface* a) {
                   return a->text(QAccessible::Name).startsWith(QStringLiteral("このシングルリストは"));
               }),
@@ -159,14 +159,13 @@ TEST_F(FeedbackGuiTest, StatusLinesAfterSaveAndCopyAndNoBox) {
     Import(3);
     answer = QString::fromStdString((user / "KMATE-812.csv").string());
     rec.Clear();
-    w->Action("mnuFile_Save")->trigger();
+    w->Commands().Trigger("mnuFile_Save");
     EXPECT_NE(Line(QStringLiteral("保存しました：KMATE-812.csv")), nullptr);
     EXPECT_TRUE(rec.Messages().empty());
     // The bar's own text stays.
     EXPECT_EQ(w->StatusText(), " 第 812 回 　使用投票率：2024/03/16 (最終)");
 
-    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mnuTool_Clipboard_Class")))
-        if (a->property("Index").toInt() == 4) a->trigger();
+    w->Commands().Trigger("mnuTool_Clipboard_Class", 4);
     // The copy's own notice stays as it was; the line follows it and replaces the last.
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "クリップボードへコピーしました");
@@ -174,10 +173,10 @@ TEST_F(FeedbackGuiTest, StatusLinesAfterSaveAndCopyAndNoBox) {
     EXPECT_EQ(Line(QStringLiteral("保存しました：KMATE-812.csv")), nullptr);
 
     // Nothing copied, nothing said.
-    w->Action("mnuFile_New")->trigger();
+    w->Commands().Trigger("mnuFile_New");
     QApplication::clipboard()->clear();
     rec.Clear();
-    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mnuTool_Clipboard_Class"))) a->trigger();
+    for (int i = 3; i <= 4; ++i) w->Commands().Trigger("mnuTool_Clipboard_Class", i);
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
@@ -213,17 +212,17 @@ TEST_F(FeedbackGuiTest, TooltipsExplainTheControls) {
         const char* tip;
     };
     // 812's three files are stored.
-    w->SelectTab(0);
+    w->Commands().Trigger("mnuView_Menu", 0);
     const Want home[] = {
         {QAccessible::Button, "開催情報", "第812回の開催情報は保存済みです"},
         {QAccessible::Button, "くじ結果", "第812回のくじ結果は保存済みです"},
     };
     for (const Want& h : home)
         EXPECT_EQ(Description(Shown(w.get(), h.role, QString::fromUtf8(h.name))), QString::fromUtf8(h.tip)) << h.name;
-    w->txtScheduleNo()->setText(QStringLiteral("813"));
+    w->Draw().SetKaisaikai(813);
     EXPECT_EQ(Description(Shown(w.get(), QAccessible::Button, QStringLiteral("投票状況"))),
               QStringLiteral("第813回の投票状況（totoの投票率。推定金額に使います）をオフィシャルサイトからダウンロードします"));
-    w->txtScheduleNo()->setText(QStringLiteral("812"));
+    w->Draw().SetKaisaikai(812);
 
     Import(12);
     const Want check[] = {
@@ -236,7 +235,7 @@ TEST_F(FeedbackGuiTest, TooltipsExplainTheControls) {
     EXPECT_NE(TableDescribed(QStringLiteral("試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示、もう一度で閉じる")),
               nullptr);
 
-    w->SelectTab(1);
+    w->Commands().Trigger("mnuView_Menu", 1);
     const Want single[] = {
         {QAccessible::Button, "並び替え", "シングルを推定金額、マーク（1・0・2の数）、人気、当せん数の順に並べ替えます"},
         {QAccessible::Table, "シングル構成", "試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示に切り替え"},
@@ -286,7 +285,7 @@ TEST_F(FeedbackGuiTest, WheelAndHomeEndTurnThePages) {
     Wheel(WidgetOf(Named(w.get(), QAccessible::Table, QStringLiteral("結果"))), -120);
     EXPECT_EQ(page(), QStringLiteral("1／4"));
 
-    w->SelectTab(1);
+    w->Commands().Trigger("mnuView_Menu", 1);
     EXPECT_EQ(page(), QStringLiteral("1／4"));
     // In a window lower than its content, the wheel over the cards turns pages, not the content.
     w->resize(w->width(), 480);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/GuiServices.h"
@@ -29,7 +30,9 @@ protected:
     void TearDown() override {
         if (w) w->close();
     }
-    void Trigger(const char* name) { w->Action(QString::fromUtf8(name))->trigger(); }
+    void Trigger(const char* id) { w->Commands().Trigger(QString::fromUtf8(id)); }
+    const std::vector<int32_t>& Singles() { return w->Document().Singles(); }
+    QString CurrentFile() { return QString::fromStdString(w->Document().CurrentFile()); }
     std::unique_ptr<frmMain> w;
     std::vector<clsCommonDialog::Request> requests;
     QString answer;
@@ -49,18 +52,19 @@ TEST_F(FileCommandsTest, OpenTakesTheListAndTheDrawFromTheFile) {
 
     answer = QString::fromStdString((users / "KMATE-812").string());  // typed without extension
     Trigger("mnuFile_Open");
-    EXPECT_EQ(w->Singles().size(), 3u);
-    EXPECT_EQ(w->Kaisaikai(), 812);
-    EXPECT_EQ(w->txtScheduleNo()->text(), "812");
+    EXPECT_EQ(Singles().size(), 3u);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 812);
     EXPECT_EQ(w->CurrentTab(), 1);
     EXPECT_EQ(w->windowTitle(), " Kasumiworks  KUJIMATE - [KMATE-812.csv]");
     EXPECT_TRUE(rec.Messages().empty());
+    w->Commands().Trigger("mnuView_Menu", 0);
+    EXPECT_EQ(Screen(w.get()).Get("開催回")->text(QAccessible::Value), "812");
 
     Trigger("mnuFile_New");
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(Singles().empty());
     EXPECT_EQ(w->CurrentTab(), 0);
     EXPECT_EQ(w->windowTitle(), " Kasumiworks  KUJIMATE");
-    EXPECT_EQ(w->Kaisaikai(), 812);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 812);
 }
 
 TEST_F(FileCommandsTest, AFailedOpenLeavesNoFileToSaveOver) {
@@ -68,11 +72,11 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesNoFileToSaveOver) {
     answer = QString::fromStdString((users / "list.csv").string());
     Trigger("mnuFile_Open");
     EXPECT_FALSE(rec.Messages().empty());  // the file's own report
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(Singles().empty());
     EXPECT_EQ(w->CurrentTab(), 1);
-    EXPECT_EQ(w->CurrentFile(), "");
+    EXPECT_EQ(CurrentFile(), "");
     EXPECT_EQ(w->windowTitle(), " Kasumiworks  KUJIMATE");
-    EXPECT_EQ(w->Kaisaikai(), 700);  // no draw in the name
+    EXPECT_EQ(w->Draw().Kaisaikai(), 700);  // no draw in the name
     // Save now asks for a name instead of overwriting the unreadable file.
     answer.clear();
     requests.clear();
@@ -86,7 +90,7 @@ TEST_F(FileCommandsTest, SaveWithoutAFileIsSaveAsAndExtensionsAreChecked) {
     WriteBytes(users / "KMATE-700.csv", "1,1,1,1,1,1,1,1,1,1,1\r\n");
     answer = QString::fromStdString((users / "KMATE-700.csv").string());
     Trigger("mnuFile_Open");
-    ASSERT_EQ(w->Singles().size(), 1u);
+    ASSERT_EQ(Singles().size(), 1u);
 
     struct Case {
         const char* typed;

@@ -20,6 +20,7 @@
 #include "AccessibleTree.h"
 #include "DemoSite.h"
 #include "common/DemoSiteServer.h"
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "drawdata/clsXmlResult.h"
 #include "ledger/gui/LedgerChart.h"
@@ -81,10 +82,8 @@ protected:
                 d->close();
             }
         });
-        QAction* item = w->Action(QStringLiteral("mnuTool_Ledger"));
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QStringLiteral("収支履歴(&L)..."));
-        item->trigger();
+        EXPECT_EQ(w->Commands().Action("mnuTool_Ledger")->text(), QStringLiteral("収支履歴(&L)..."));
+        w->Commands().Trigger("mnuTool_Ledger");
         EXPECT_TRUE(ran);
     }
 
@@ -125,8 +124,11 @@ protected:
 }  // namespace
 
 TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
-    w->txtScheduleNo()->setText(QStringLiteral("1521"));
-    EXPECT_EQ(w->Result().DrawNo, 0);
+    Screen screen(w.get());
+    qobject_cast<QLineEdit*>(screen.Widget("開催回"))->setText(QStringLiteral("1521"));
+    EXPECT_EQ(w->Draw().Result().DrawNo, 0);
+    w->Commands().Trigger("mnuView_Menu", 2);
+    EXPECT_FALSE(screen.Enabled("次の結果を表示"));
     WithLedger([&](frmLedger& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("収支履歴"));
         ASSERT_EQ(d.Table()->rowCount(), 5);
@@ -173,8 +175,9 @@ TEST_F(LedgerGuiTest, DownloadsEveryMissingResultAfterOneQuestion) {
         const QString spoken = QAccessible::queryAccessibleInterface(d.Chart())->text(QAccessible::Description);
         EXPECT_TRUE(spoken.startsWith(QStringLiteral("第1521回 購入金額 800,000円 当せん金 "))) << spoken.toStdString();
     });
-    // The main window shows the result fetched for its draw.
-    EXPECT_EQ(w->Result().DrawNo, 1521);
+    // The main window shows the result fetched for its draw; the shown Check tab follows it.
+    EXPECT_EQ(w->Draw().Result().DrawNo, 1521);
+    EXPECT_TRUE(screen.Enabled("次の結果を表示"));
 }
 
 TEST_F(LedgerGuiTest, PriceAndCsvSave) {
@@ -229,9 +232,9 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
     };
 
     // A changed list in the window.
-    w->SelectTab(1);
-    w->Action(QStringLiteral("mnuEdit_SingleAdd"))->trigger();
-    ASSERT_EQ(w->Singles().size(), 1u);
+    w->Commands().Trigger("mnuView_Menu", 1);
+    w->Commands().Trigger("mnuEdit_SingleAdd");
+    ASSERT_EQ(w->Document().Singles().size(), 1u);
     WithLedger([&](frmLedger& d) {
         EXPECT_TRUE(shows(d, user));
         EXPECT_EQ(Description(Named(&d, QAccessible::Button, QStringLiteral("フォルダを選択..."))),
@@ -249,7 +252,7 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         ASSERT_EQ(rec.Messages().size(), 1u);
         EXPECT_EQ(rec.Messages()[0].text, "シングルリストは変更されています。保存しますか？");
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(w->Singles().size(), 1u);
+        EXPECT_EQ(w->Document().Singles().size(), 1u);
         dblClick(d, 2);  // the total row opens nothing
         EXPECT_TRUE(d.isVisible());
         // No: the newest list of the draw is opened and the window closes.
@@ -258,9 +261,9 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(rec.Messages().size(), 2u);
-    EXPECT_EQ(FsPath(w->CurrentFile().toStdString()), other / "X1530.csv");
-    EXPECT_EQ(w->Singles().size(), 5u);
-    EXPECT_EQ(w->Kaisaikai(), 1530);
+    EXPECT_EQ(FsPath(w->Document().CurrentFile()), other / "X1530.csv");
+    EXPECT_EQ(w->Document().Singles().size(), 5u);
+    EXPECT_EQ(w->Draw().Kaisaikai(), 1530);
     EXPECT_EQ(w->CurrentTab(), 1);
 
     // The folder is kept; Enter on a row opens it too (the list is unchanged: no question).
@@ -273,7 +276,7 @@ TEST_F(LedgerGuiTest, AnotherFolderIsKeptAndARowOpensItsNewestList) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(rec.Messages().empty());
-    EXPECT_EQ(FsPath(w->CurrentFile().toStdString()), other / "KMATE-1531.csv");
+    EXPECT_EQ(FsPath(w->Document().CurrentFile()), other / "KMATE-1531.csv");
 
     // A kept folder that is gone says so; the default again is kept as none.
     fs::remove_all(other);

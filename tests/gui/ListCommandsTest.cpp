@@ -25,37 +25,37 @@ protected:
     }
     void Import(const QString& text) {
         QApplication::clipboard()->setText(text);
-        w->Action("mnuTool_ClipImport_Class")->trigger();
+        w->Commands().Trigger("mnuTool_ClipImport_Class", 0);
     }
     std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ListCommandsTest, ImportDedupeSortAndCopyWorkOnTheWindowsList) {
     Import("10210210210\r\n11111111111\r\nnot a single\r\n10210210210\r\n");
-    ASSERT_EQ(w->Singles().size(), 3u);
+    ASSERT_EQ(w->Document().Singles().size(), 3u);
     EXPECT_EQ(w->CurrentTab(), 2);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "3口取り込みしました");
     rec.Clear();
 
-    w->SelectTab(0);
-    w->Action("mnuEdit_JSingleDel")->trigger();
-    EXPECT_EQ(w->Singles().size(), 2u);
+    w->Commands().Trigger("mnuView_Menu", 0);
+    w->Commands().Trigger("mnuEdit_JSingleDel");
+    EXPECT_EQ(w->Document().Singles().size(), 2u);
     EXPECT_EQ(w->CurrentTab(), 2);
     EXPECT_EQ(rec.Messages().size(), 1u);
 
     // Fewest home wins first when ascending.
-    QMenu* sort = w->findChild<QMenu*>("mnuEdit_Sort");
-    sort->actions()[4]->trigger();  // ホーム勝ち
-    EXPECT_EQ(w->Singles()[0] % 3, 1);  // 10210210210: match 1 is a home win, four in all
-    EXPECT_NE(w->Singles()[1], w->Singles()[0]);
-    const int32_t first = w->Singles()[0];
-    w->Action("mnuEdit_Sort_Order")->trigger();  // descending now
-    sort->actions()[4]->trigger();
-    EXPECT_NE(w->Singles()[0], first);
+    w->Commands().Trigger("mnuEdit_Sort_Mark", 0);  // ホーム勝ち
+    EXPECT_EQ(w->Document().Singles()[0] % 3, 1);  // 10210210210: match 1 is a home win, four in all
+    EXPECT_NE(w->Document().Singles()[1], w->Document().Singles()[0]);
+    const int32_t first = w->Document().Singles()[0];
+    w->Commands().Trigger("mnuEdit_Sort_Order");  // descending now
+    EXPECT_FALSE(w->Commands().IsChecked("mnuEdit_Sort_Order"));
+    w->Commands().Trigger("mnuEdit_Sort_Mark", 0);
+    EXPECT_NE(w->Document().Singles()[0], first);
 
     rec.Clear();
-    w->Action("mnuTool_Clipboard_Class")->trigger();
+    w->Commands().Trigger("mnuTool_Clipboard_Class", 3);
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "クリップボードへコピーしました");
@@ -75,9 +75,9 @@ TEST_F(ListCommandsTest, TheClipboardsLinesAreTheLinesTheUserSees) {
     };
     for (const Case& c : cases) {
         rec.Clear();
-        w->SelectTab(0);
+        w->Commands().Trigger("mnuView_Menu", 0);
         Import(c.text);
-        EXPECT_EQ(w->Singles().size(), c.singles) << c.text.toStdString();
+        EXPECT_EQ(w->Document().Singles().size(), c.singles) << c.text.toStdString();
         EXPECT_EQ(w->CurrentTab(), 2);
         ASSERT_EQ(rec.Messages().size(), 1u);
         EXPECT_EQ(rec.Messages()[0].text, std::to_string(c.singles) + "口取り込みしました");
@@ -91,26 +91,25 @@ TEST_F(ListCommandsTest, TheClipboardsLinesAreTheLinesTheUserSees) {
     for (int i = 0; i < 200000; ++i) garbage += QChar(static_cast<char16_t>(1 + rng() % 0xD7FF));
     rec.Clear();
     Import(garbage);
-    EXPECT_EQ(w->Singles().size(), 3u);  // the list before
+    EXPECT_EQ(w->Document().Singles().size(), 3u);  // the list before
     EXPECT_TRUE(rec.Messages().empty());
 }
 
 TEST_F(ListCommandsTest, PayoutAndPopularitySortsNeedAVoteRecord) {
     QMenu* edit = w->menuBar()->actions()[1]->menu();
     emit edit->aboutToShow();
-    for (QAction* a : w->findChildren<QAction*>("mnuEdit_Sort_Money")) EXPECT_FALSE(a->isEnabled());
-    for (QAction* a : w->findChildren<QAction*>("mnuEdit_Sort_Ninki")) EXPECT_FALSE(a->isEnabled());
-    for (QAction* a : w->findChildren<QAction*>("mnuEdit_Sort_Mark")) {
-        if (a->isVisible()) {
-            EXPECT_TRUE(a->isEnabled());
-        }
+    CommandTable& c = w->Commands();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(c.IsEnabled("mnuEdit_Sort_Money", i));
+        EXPECT_FALSE(c.IsEnabled("mnuEdit_Sort_Ninki", i));
+        EXPECT_TRUE(c.IsEnabled("mnuEdit_Sort_Mark", i));
     }
-    EXPECT_FALSE(w->Action("mnuEdit_Sort_Result")->isEnabled());
-    w->SelectTab(2);
+    EXPECT_FALSE(c.IsEnabled("mnuEdit_Sort_Result"));
+    c.Trigger("mnuView_Menu", 2);
     emit edit->aboutToShow();
-    EXPECT_TRUE(w->Action("mnuEdit_Sort_Result")->isEnabled());
+    EXPECT_TRUE(c.IsEnabled("mnuEdit_Sort_Result"));
     // Nothing to import: the list stays and the tab does not change.
     Import("nothing here");
-    EXPECT_TRUE(w->Singles().empty());
+    EXPECT_TRUE(w->Document().Singles().empty());
     EXPECT_TRUE(rec.Messages().empty());
 }

@@ -14,15 +14,15 @@
 #include <set>
 #include <tuple>
 
+#include "Screen.h"
 #include "analysis/clsTSingleList.h"
-#include "views/gui/CountGridView.h"
-#include "analysis/gui/SingleListView.h"
 #include "common/TestSupport.h"
 #include "singles/clsTClipImport.h"
 #include "drawdata/clsXmlVote.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/clsCommonDialog.h"
+#include "shell/gui/SingleTabController.h"
 #include "shell/gui/frmMain.h"
 #include "singles/gui/frmNumbers.h"
 #include "support/Clock.h"
@@ -30,32 +30,13 @@
 #include "ui/gui/clsClickLabel.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/CardPictures.h"
-#include "views/gui/SingleTab.h"
 #include "views/gui/clsTSingleDraw.h"
-#include "views/gui/clsTSingleGame.h"
 
 using namespace kujimate;
 using namespace kujimate::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// What assistive technology reads off a grid, row by row.
-QStringList TableRow(clsGrid& g, int row) {
-    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(g.Surface());
-    QStringList out;
-    for (int c = 0; c < t->tableInterface()->columnCount(); ++c)
-        out << t->tableInterface()->cellAt(row - 1, c)->text(QAccessible::Name);
-    return out;
-}
-
-// Every accessible mark of the card area, by name.
-QAccessibleInterface* MarkNamed(QWidget* area, const QString& name) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(area);
-    for (int i = 0; i < a->childCount(); ++i)
-        if (a->child(i)->role() == QAccessible::Button && a->child(i)->text(QAccessible::Name) == name) return a->child(i);
-    return nullptr;
-}
 
 void Press(QAccessibleInterface* a) {
     ASSERT_NE(a, nullptr);
@@ -85,6 +66,7 @@ protected:
         services.InstallDialogScript([this](const clsCommonDialog::Request&) { return answer; });
         w = StartMain();
         ASSERT_NE(w, nullptr);
+        screen.emplace(w.get());
         users = folder / "UserData" / "KUJIMATE";
     }
     void TearDown() override {
@@ -97,13 +79,31 @@ protected:
         answer = QString::fromStdString((users / name).string());
         Trigger("mnuFile_Open");
     }
-    void Trigger(const char* name) { w->Action(QString::fromUtf8(name))->trigger(); }
-    SingleTab& Tab() { return w->SingleView(); }
-    QWidget* Cards() { return Tab().Panel("picSingle"); }
-    QString CardNumber(int slot) { return Tab().Draw().NumberLabel(slot)->text(); }
+    void Trigger(const char* id, int index = -1) { w->Commands().Trigger(QString::fromUtf8(id), index); }
+    const std::vector<int32_t>& Singles() { return w->Document().Singles(); }
+    const clsTSingle& Presenter() { return w->Single().Presenter(); }
+    QWidget* Cards() { return screen->Widget("シングル"); }
+    // A card's mark ("2 第5試合 0": card, match, outcome) or number, as a screen reader reads it.
+    QAccessibleInterface* Mark(const char* name) { return screen->Get(QString::fromUtf8(name), "シングル"); }
+    // The numbers over the ten cards, left to right.
+    QStringList CardNumbers() {
+        QStringList out;
+        QAccessibleInterface* area = screen->Get("シングル");
+        for (int i = 0; area && i < area->childCount(); ++i)
+            if (area->child(i)->role() == QAccessible::StaticText) out << area->child(i)->text(QAccessible::Name);
+        return out;
+    }
+    QString Count() { return screen->Beside("シングル数"); }
+    QString Page() { return screen->Beside("前のページ"); }
+    bool ArrowUsable(const char* name) {
+        QAccessibleInterface* a = screen->Get(QString::fromUtf8(name));
+        return a && a->text(QAccessible::Description) != "無効" &&
+               qobject_cast<QWidget*>(a->object())->cursor().shape() == Qt::PointingHandCursor;
+    }
 
     FixedClock clock{Date::FromYmdHns(2024, 3, 14, 12, 0, 0)};
     std::unique_ptr<frmMain> w;
+    std::optional<Screen> screen;
     QString answer;
     fs::path users;
 };
@@ -113,90 +113,84 @@ TEST_F(SingleTabGuiTest, AnOpenedFileShowsItsCardsCountPagesCompositionAndFigure
     for (int i = 0; i < 25; ++i) list.push_back(i < 10 ? "10210210210" : "00000000000");
     Open("KMATE-812.csv", list);
     ASSERT_EQ(w->CurrentTab(), 1);
-    EXPECT_EQ(Tab().lblSingleCount()->text(), "25");
-    EXPECT_EQ(Tab().lblPage()->text(), "1／3");
-    EXPECT_EQ(Tab().imgMovePrevious()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(Tab().imgMoveNext()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(TableRow(Tab().Game().Grid(), 1), (QStringList{"開催日", "No", "ホーム", "アウェイ"}));
-    EXPECT_EQ(TableRow(Tab().Game().Grid(), 2), (QStringList{"03/16", "1", "鹿島", "浦和"}));
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(CardNumber(s), QString::number(s + 1));
+    EXPECT_EQ(Count(), "25");
+    EXPECT_EQ(Page(), "1／3");
+    EXPECT_FALSE(ArrowUsable("前のページ"));
+    EXPECT_TRUE(ArrowUsable("次のページ"));
+    EXPECT_EQ(screen->Row("試合", 1), (QStringList{"開催日", "No", "ホーム", "アウェイ"}));
+    EXPECT_EQ(screen->Row("試合", 2), (QStringList{"03/16", "1", "鹿島", "浦和"}));
+    EXPECT_EQ(CardNumbers(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     // Match 1: ten singles carry 1, fifteen 0; match 3: ten carry 2.
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 1), (QStringList{"1", "0", "2"}));
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2), (QStringList{"10", "15", ""}));
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 4), (QStringList{"", "15", "10"}));
+    EXPECT_EQ(screen->Row("シングル構成", 1), (QStringList{"1", "0", "2"}));
+    EXPECT_EQ(screen->Row("シングル構成", 2), (QStringList{"10", "15", ""}));
+    EXPECT_EQ(screen->Row("シングル構成", 4), (QStringList{"", "15", "10"}));
 
     clsTSingleList expected;
-    expected.SetVote(w->Vote());
+    expected.SetVote(w->Draw().Vote());
     const auto figures = expected.SetData_Sub(DigitsToSingle("10210210210"));
-    const QStringList listCol = [&] {
-        QStringList out;
-        for (int r = 1; r <= 5; ++r) out << TableRow(Tab().List().Grid(), r)[1];
-        return out;
-    }();
+    QStringList listCol;
+    for (int r = 1; r <= 5; ++r) listCol << screen->Cell("シングル一覧", 2, r);
     ASSERT_FALSE(figures[0].empty());
     for (int r = 0; r < 5; ++r) EXPECT_EQ(listCol[r].toStdString(), figures[static_cast<size_t>(r)]);
     EXPECT_EQ(listCol[3], "4-4-3");
-    EXPECT_EQ(TableRow(Tab().List().Grid(), 1)[0], "１等推定金額");
+    EXPECT_EQ(screen->Cell("シングル一覧", 1, 1), "１等推定金額");
 
     // Last page: five cards and five empty ones, their list columns empty.
-    emit Tab().imgMoveNext()->Clicked();
-    emit Tab().imgMoveNext()->Clicked();
-    emit Tab().imgMoveNext()->Clicked();
-    EXPECT_EQ(Tab().lblPage()->text(), "3／3");
-    EXPECT_EQ(CardNumber(4), "25");
-    EXPECT_EQ(CardNumber(5), "");
-    EXPECT_EQ(TableRow(Tab().List().Grid(), 4)[6], "");
-    EXPECT_EQ(Tab().imgMoveNext()->cursor().shape(), Qt::ArrowCursor);
+    for (int i = 0; i < 3; ++i) screen->Press("次のページ");
+    EXPECT_EQ(Page(), "3／3");
+    EXPECT_EQ(CardNumbers().mid(4, 2), (QStringList{"25", ""}));
+    EXPECT_EQ(screen->Cell("シングル一覧", 7, 4), "");
+    EXPECT_FALSE(ArrowUsable("次のページ"));
 
     // The View menu's percent display reaches the grid; a click on the grid flips it back.
     Trigger("mnuView_SinglePercent");
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2), (QStringList{"40%", "60%", ""}));
-    Tab().Count().Grid().Click(1, 0, 1, 5);
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2)[0], "10");
-    EXPECT_TRUE(w->Action(QStringLiteral("mnuView_SinglePercent"))->isChecked());
+    EXPECT_EQ(screen->Row("シングル構成", 2), (QStringList{"40%", "60%", ""}));
+    screen->PressCell("シングル構成", 1, 5);
+    EXPECT_EQ(screen->Cell("シングル構成", 1, 2), "10");
+    EXPECT_TRUE(w->Commands().IsChecked("mnuView_SinglePercent"));
 }
 
 TEST_F(SingleTabGuiTest, MarksEditCardsSelectionDeletesAndTheSavedListIsTheListShown) {
     Open("KMATE-812.csv", {"00000000000", "11111111111", "22222222222"});
-    QWidget* cards = Cards();
     // While a file is read or written the cards edit nothing.
     w->SetBusy(true);
-    Press(MarkNamed(cards, "2 第5試合 0"));
-    Press(MarkNamed(cards, "9 第1試合 0"));
+    Press(Mark("2 第5試合 0"));
+    Press(Mark("9 第1試合 0"));
     w->SetBusy(false);
-    EXPECT_EQ(w->Singles(), (std::vector<int32_t>{0, DigitsToSingle("11111111111"), DigitsToSingle("22222222222")}));
+    EXPECT_EQ(Singles(), (std::vector<int32_t>{0, DigitsToSingle("11111111111"), DigitsToSingle("22222222222")}));
     // Card 2, match 5 becomes 0: the single, the composition and the list column follow.
-    Press(MarkNamed(cards, "2 第5試合 0"));
-    EXPECT_EQ(w->Singles()[1], DigitsToSingle("11110111111"));
-    EXPECT_EQ(Tab().Draw().DrawnCode(1, 4), 0);
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 6), (QStringList{"", "2", "1"}));
-    EXPECT_EQ(TableRow(Tab().List().Grid(), 4)[2], "10-1-0");
+    Press(Mark("2 第5試合 0"));
+    EXPECT_EQ(Singles()[1], DigitsToSingle("11110111111"));
+    EXPECT_TRUE(Mark("2 第5試合 0")->state().checked);
+    EXPECT_FALSE(Mark("2 第5試合 1")->state().checked);
+    EXPECT_EQ(screen->Row("シングル構成", 6), (QStringList{"", "2", "1"}));
+    EXPECT_EQ(screen->Cell("シングル一覧", 3, 4), "10-1-0");
 
     // A press on an empty card adds a single of eleven 0s and shows the last page.
-    Press(MarkNamed(cards, "7 第1試合 2"));
-    ASSERT_EQ(w->Singles().size(), 4u);
-    EXPECT_EQ(w->Singles()[3], 0);
-    EXPECT_EQ(CardNumber(3), "4");
-    EXPECT_EQ(Tab().lblSingleCount()->text(), "4");
+    Press(Mark("7 第1試合 2"));
+    ASSERT_EQ(Singles().size(), 4u);
+    EXPECT_EQ(Singles()[3], 0);
+    EXPECT_EQ(CardNumbers()[3], "4");
+    EXPECT_EQ(Count(), "4");
 
     // Select cards 1 and 4 by their numbers and delete them, the question answered Yes.
-    QAccessibleInterface* number = QAccessible::queryAccessibleInterface(Tab().Draw().NumberLabel(0));
-    EXPECT_EQ(number->text(QAccessible::Name), "1");
-    Press(number);
-    QTest::mouseClick(Tab().Draw().NumberLabel(3), Qt::LeftButton);
-    EXPECT_TRUE(w->TSingle().Selected(0));
-    EXPECT_TRUE(w->TSingle().Selected(3));
-    EXPECT_EQ(Tab().Draw().NumberLabel(0)->palette().color(QPalette::Window), QColor(Qt::black));
+    Press(Mark("1"));
+    QTest::mouseClick(screen->Widget("4", "シングル"), Qt::LeftButton);
+    EXPECT_TRUE(Presenter().Selected(0));
+    EXPECT_TRUE(Presenter().Selected(3));
+    EXPECT_TRUE(Mark("1")->state().selected);
+    EXPECT_FALSE(Mark("2")->state().selected);
+    EXPECT_EQ(screen->Widget("1", "シングル")->palette().color(QPalette::Window), QColor(Qt::black));
     rec.answers = {false, true};
-    Tab().cmdSingleDel()->click();  // No: nothing changes
-    EXPECT_EQ(w->Singles().size(), 4u);
-    Tab().cmdSingleDel()->click();
-    ASSERT_EQ(w->Singles().size(), 2u);
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2), (QStringList{"1", "", "1"}));
-    EXPECT_EQ(Tab().lblSingleCount()->text(), "2");
+    QTest::mouseClick(screen->Widget("選択シングルを削除"), Qt::LeftButton);  // No: nothing changes
+    EXPECT_EQ(Singles().size(), 4u);
+    QTest::mouseClick(screen->Widget("選択シングルを削除"), Qt::LeftButton);
+    ASSERT_EQ(Singles().size(), 2u);
+    EXPECT_EQ(screen->Row("シングル構成", 2), (QStringList{"1", "", "1"}));
+    EXPECT_EQ(Count(), "2");
     // Nothing selected now: the delete button says so.
     rec.Clear();
-    Tab().cmdSingleDel()->click();
+    QTest::mouseClick(screen->Widget("選択シングルを削除"), Qt::LeftButton);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "削除対象のシングルが選択されていません");
     EXPECT_EQ(rec.Messages()[0].caption, "選択シングルを削除");
@@ -229,37 +223,38 @@ TEST_F(SingleTabGuiTest, TheNumberDialogTakesOnlyElevenDigitsOfZeroOneAndTwo) {
     EXPECT_EQ(dlg.result(), 0);
 
     // Through the tab's button: the typed single is appended and shown on the last page.
-    w->SelectTab(1);
+    Trigger("mnuView_Menu", 1);
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<frmNumbers*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->txtNumber()->setText("21021021021");
         d->cmdOK()->click();
     });
-    Tab().cmdSingleAdd2()->click();
-    ASSERT_EQ(w->Singles().size(), 1u);
-    EXPECT_EQ(w->Singles()[0], DigitsToSingle("21021021021"));
-    EXPECT_EQ(CardNumber(0), "1");
+    QTest::mouseClick(screen->Widget("数値で追加"), Qt::LeftButton);
+    ASSERT_EQ(Singles().size(), 1u);
+    EXPECT_EQ(Singles()[0], DigitsToSingle("21021021021"));
+    EXPECT_EQ(CardNumbers()[0], "1");
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    Tab().cmdSingleAdd2()->click();
-    EXPECT_EQ(w->Singles().size(), 1u);
+    Trigger("mnuEdit_SingleAdd2");
+    EXPECT_EQ(Singles().size(), 1u);
 }
 
 TEST_F(SingleTabGuiTest, TheEditMenuWorksTheSelectionOnlyOnTheSingleTab) {
     Open("KMATE-812.csv", {"00000000000", "11111111111"});
-    emit w->findChild<QMenu*>(QStringLiteral("mnuEdit"))->aboutToShow();
-    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mnuEdit_Select"))) EXPECT_TRUE(a->isEnabled());
-    w->findChildren<QAction*>(QStringLiteral("mnuEdit_Select"))[0]->trigger();
-    EXPECT_TRUE(w->TSingle().Selected(0) && w->TSingle().Selected(1));
-    w->findChildren<QAction*>(QStringLiteral("mnuEdit_Select"))[1]->trigger();
-    EXPECT_FALSE(w->TSingle().Selected(0) || w->TSingle().Selected(1));
+    CommandTable& c = w->Commands();
+    emit c.Menu("mnuEdit")->aboutToShow();
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(c.IsEnabled("mnuEdit_Select", i));
+    Trigger("mnuEdit_Select", 0);
+    EXPECT_TRUE(Presenter().Selected(0) && Presenter().Selected(1));
+    Trigger("mnuEdit_Select", 1);
+    EXPECT_FALSE(Presenter().Selected(0) || Presenter().Selected(1));
     Trigger("mnuEdit_SingleAdd");
-    EXPECT_EQ(w->Singles().size(), 3u);
-    w->SelectTab(0);
-    emit w->findChild<QMenu*>(QStringLiteral("mnuEdit"))->aboutToShow();
-    EXPECT_FALSE(w->Action(QStringLiteral("mnuEdit_SingleAdd"))->isEnabled());
+    EXPECT_EQ(Singles().size(), 3u);
+    Trigger("mnuView_Menu", 0);
+    emit c.Menu("mnuEdit")->aboutToShow();
+    EXPECT_FALSE(c.IsEnabled("mnuEdit_SingleAdd"));
     Trigger("mnuEdit_SingleAdd");  // even if reached: the list stays as it is
-    EXPECT_EQ(w->Singles().size(), 3u);
+    EXPECT_EQ(Singles().size(), 3u);
 }
 
 TEST(SingleCards, GeometryColoursMarksAndTheirTags) {
@@ -306,18 +301,14 @@ TEST(SingleCards, GeometryColoursMarksAndTheirTags) {
 }
 
 TEST_F(SingleTabGuiTest, ShortcutsAreShownAndActByTheTabRule) {
-    const std::vector<std::pair<const char*, QString>> shown = {
-        {"mnuFile_New", "Ctrl+N"},          {"mnuFile_Open", "Ctrl+O"},  {"mnuFile_Save", "Ctrl+S"},
-        {"mnuFile_SaveAs", "Ctrl+Shift+S"}, {"mnuFile_End", "Ctrl+Q"},   {"mnuEdit_SingleDel", "Del"},
-        {"mnuEdit_Undo", "Ctrl+Z"},
+    const std::vector<std::tuple<const char*, int, QString>> shown = {
+        {"mnuFile_New", -1, "Ctrl+N"},          {"mnuFile_Open", -1, "Ctrl+O"},  {"mnuFile_Save", -1, "Ctrl+S"},
+        {"mnuFile_SaveAs", -1, "Ctrl+Shift+S"}, {"mnuFile_End", -1, "Ctrl+Q"},   {"mnuEdit_SingleDel", -1, "Del"},
+        {"mnuEdit_Undo", -1, "Ctrl+Z"},         {"mnuEdit_Select", 0, "Ctrl+A"}, {"mnuEdit_Select", 1, "Ctrl+Shift+A"},
+        {"mnuView_Menu", 0, "Ctrl+1"},          {"mnuView_Menu", 1, "Ctrl+2"},   {"mnuView_Menu", 2, "Ctrl+3"},
     };
-    for (const auto& [name, key] : shown)
-        EXPECT_EQ(w->Action(QString::fromUtf8(name))->shortcut().toString(), key) << name;
-    const auto select = w->findChildren<QAction*>(QStringLiteral("mnuEdit_Select"));
-    EXPECT_EQ(select[0]->shortcut().toString(), "Ctrl+A");
-    EXPECT_EQ(select[1]->shortcut().toString(), "Ctrl+Shift+A");
-    const auto tabs = w->findChildren<QAction*>(QStringLiteral("mnuView_Menu"));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs[i]->shortcut().toString(), QStringLiteral("Ctrl+%1").arg(i + 1));
+    for (const auto& [id, index, key] : shown)
+        EXPECT_EQ(w->Commands().Action(QString::fromUtf8(id), index)->shortcut().toString(), key) << id;
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -325,27 +316,27 @@ TEST_F(SingleTabGuiTest, ShortcutsAreShownAndActByTheTabRule) {
     WriteBytes(users / "keys.csv", CsvLine("00000000000") + CsvLine("11111111111") + CsvLine("22222222222"));
     answer = QString::fromStdString((users / "keys.csv").string());
     key(Qt::Key_O);
-    ASSERT_EQ(w->Singles().size(), 3u);
+    ASSERT_EQ(Singles().size(), 3u);
     ASSERT_EQ(w->CurrentTab(), 1);
     key(Qt::Key_A);
-    EXPECT_TRUE(w->TSingle().Selected(0) && w->TSingle().Selected(2));
+    EXPECT_TRUE(Presenter().Selected(0) && Presenter().Selected(2));
     key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(w->TSingle().Selected(0) || w->TSingle().Selected(2));
+    EXPECT_FALSE(Presenter().Selected(0) || Presenter().Selected(2));
 
     // The Edit menu opened on the Home tab leaves the shortcuts to the tab shown when pressed.
     key(Qt::Key_A);
     key(Qt::Key_1);
     EXPECT_EQ(w->CurrentTab(), 0);
-    emit w->findChild<QMenu*>(QStringLiteral("mnuEdit"))->aboutToShow();
+    emit w->Commands().Menu("mnuEdit")->aboutToShow();
     rec.answers = {true};
     key(Qt::Key_Delete, Qt::NoModifier);
-    EXPECT_EQ(w->Singles().size(), 3u);
+    EXPECT_EQ(Singles().size(), 3u);
     key(Qt::Key_2);
     EXPECT_EQ(w->CurrentTab(), 1);
-    w->TSingle().SetAllSelect(false);
-    emit Tab().Draw().NoClick(1);
+    Trigger("mnuEdit_Select", 1);
+    Press(Mark("2"));
     key(Qt::Key_Delete, Qt::NoModifier);
-    ASSERT_EQ(w->Singles().size(), 2u);
+    ASSERT_EQ(Singles().size(), 2u);
     key(Qt::Key_S);
     EXPECT_EQ(ReadBytes(users / "keys.csv"), CsvLine("00000000000") + CsvLine("22222222222"));
     key(Qt::Key_3);
@@ -357,12 +348,11 @@ TEST_F(SingleTabGuiTest, TheCardAreaWorksByKeyboardAndSaysWhatIsSelectedAndMarke
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QWidget* cards = Cards();
-    clsTSingleDraw& draw = Tab().Draw();
     EXPECT_TRUE(cards->focusPolicy() & Qt::TabFocus);
     cards->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(cards->hasFocus());
     EXPECT_EQ(static_cast<clsPictureBox*>(cards)->Snapshot().pixelColor(1, 1), cards->palette().color(QPalette::Highlight));
-    EXPECT_TRUE(draw.Mark(0, 1, 0)->HasCursor());
+    EXPECT_EQ(screen->CursorAt("シングル"), "1 第1試合 1");
 
     // Moving the cursor repaints the mark it leaves and the one it enters, nothing else.
     QApplication::processEvents();
@@ -376,56 +366,56 @@ TEST_F(SingleTabGuiTest, TheCardAreaWorksByKeyboardAndSaysWhatIsSelectedAndMarke
     for (QObject* m : cards->findChildren<CardMark*>()) m->installEventFilter(&paints);
     QTest::keyClick(cards, Qt::Key_Right);
     QApplication::processEvents();
-    EXPECT_EQ(paints.painted, (std::set<QObject*>{draw.Mark(0, 1, 0), draw.Mark(0, 0, 0)}));
+    EXPECT_EQ(paints.painted, (std::set<QObject*>{screen->Widget("1 第1試合 1", "シングル"), screen->Widget("1 第1試合 0", "シングル")}));
     for (QObject* m : cards->findChildren<CardMark*>()) m->removeEventFilter(&paints);
 
+    // Marks read 1, 0, 2 left to right; above match 1 the card's number.
     struct Step {
         Qt::Key key;
-        int slot, row, pos;
+        const char* at;
     };
     const Step steps[] = {
-        {Qt::Key_Right, 0, 0, 2}, {Qt::Key_Right, 1, 0, 0}, {Qt::Key_Left, 0, 0, 2}, {Qt::Key_Left, 0, 0, 1},
-        {Qt::Key_Up, 0, -1, 1},   {Qt::Key_Up, 0, -1, 1},   {Qt::Key_Left, 0, -1, 1}, {Qt::Key_Right, 1, -1, 1},
-        {Qt::Key_Down, 1, 0, 1},  {Qt::Key_Right, 1, 0, 2}, {Qt::Key_Down, 1, 1, 2},  {Qt::Key_Up, 1, 0, 2},
+        {Qt::Key_Right, "1 第1試合 2"}, {Qt::Key_Right, "2 第1試合 1"}, {Qt::Key_Left, "1 第1試合 2"},
+        {Qt::Key_Left, "1 第1試合 0"},  {Qt::Key_Up, "1"},             {Qt::Key_Up, "1"},
+        {Qt::Key_Left, "1"},            {Qt::Key_Right, "2"},          {Qt::Key_Down, "2 第1試合 0"},
+        {Qt::Key_Right, "2 第1試合 2"}, {Qt::Key_Down, "2 第2試合 2"}, {Qt::Key_Up, "2 第1試合 2"},
     };
     for (const Step& s : steps) {
         QTest::keyClick(cards, s.key);
-        EXPECT_EQ(std::make_tuple(draw.CursorSlot(), draw.CursorRow(), draw.CursorPosition()),
-                  std::make_tuple(s.slot, s.row, s.pos))
-            << "after key " << s.key;
+        EXPECT_EQ(screen->CursorAt("シングル"), QString::fromUtf8(s.at)) << "after key " << s.key;
     }
     // Card 2, match 1, mark 2: Space presses it as the mouse does.
     QTest::keyClick(cards, Qt::Key_Space);
-    EXPECT_EQ(w->Singles()[1], DigitsToSingle("20000000000"));
-    QAccessibleInterface* two = MarkNamed(cards, "2 第1試合 2");
+    EXPECT_EQ(Singles()[1], DigitsToSingle("20000000000"));
+    QAccessibleInterface* two = Mark("2 第1試合 2");
     ASSERT_NE(two, nullptr);
     EXPECT_TRUE(two->state().checked);
     EXPECT_TRUE(two->state().focused);
-    EXPECT_FALSE(MarkNamed(cards, "2 第1試合 0")->state().checked);
-    EXPECT_FALSE(MarkNamed(cards, "2 第1試合 0")->state().focused);
+    EXPECT_FALSE(Mark("2 第1試合 0")->state().checked);
+    EXPECT_FALSE(Mark("2 第1試合 0")->state().focused);
     QTest::keyClick(cards, Qt::Key_Left);
     QTest::keyClick(cards, Qt::Key_Return);
-    EXPECT_EQ(w->Singles()[1], 0);
+    EXPECT_EQ(Singles()[1], 0);
 
     // Space on a number selects its single; Delete takes it, the question answered Yes.
-    QAccessibleInterface* number = QAccessible::queryAccessibleInterface(draw.NumberLabel(1));
+    QAccessibleInterface* number = Mark("2");
     EXPECT_FALSE(number->state().selected);
     QTest::keyClick(cards, Qt::Key_Up);
     EXPECT_TRUE(number->state().focused);
     QTest::keyClick(cards, Qt::Key_Space);
-    EXPECT_TRUE(w->TSingle().Selected(1));
+    EXPECT_TRUE(Presenter().Selected(1));
     EXPECT_TRUE(number->state().selectable && number->state().selected);
     rec.answers = {true};
     QTest::keyClick(cards, Qt::Key_Delete);
-    EXPECT_EQ(w->Singles().size(), 11u);
+    EXPECT_EQ(Singles().size(), 11u);
 
     QTest::keyClick(cards, Qt::Key_PageDown);
-    EXPECT_EQ(Tab().lblPage()->text(), "2／2");
+    EXPECT_EQ(Page(), "2／2");
     QTest::keyClick(cards, Qt::Key_PageUp);
-    EXPECT_EQ(Tab().lblPage()->text(), "1／2");
-    w->TSingle().SetAllSelect(false);
+    EXPECT_EQ(Page(), "1／2");
+    Trigger("mnuEdit_Select", 1);
     cards->clearFocus();
-    EXPECT_FALSE(draw.Mark(1, 0, 0)->HasCursor());
+    EXPECT_EQ(screen->CursorAt("シングル"), "");
     EXPECT_NE(static_cast<clsPictureBox*>(cards)->Snapshot().pixelColor(1, 1), cards->palette().color(QPalette::Highlight));
 }
 
@@ -433,17 +423,17 @@ TEST_F(SingleTabGuiTest, TheCompositionGridFlipsAndTheSortMenuOpensByKey) {
     Open("KMATE-812.csv", std::vector<std::string>(4, "10210210210"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    QWidget* count = Tab().Count().Grid().Surface();
+    QWidget* count = screen->Widget("シングル構成");
     EXPECT_TRUE(count->focusPolicy() & Qt::TabFocus);
     count->setFocus(Qt::TabFocusReason);
     QTest::keyClick(count, Qt::Key_Space);
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2)[0], "100%");
+    EXPECT_EQ(screen->Cell("シングル構成", 1, 2), "100%");
     QTest::keyClick(count, Qt::Key_Space);
-    EXPECT_EQ(TableRow(Tab().Count().Grid(), 2)[0], "4");
+    EXPECT_EQ(screen->Cell("シングル構成", 1, 2), "4");
 
     // From the keyboard the menu opens under the button, whatever the pointer does.
-    QPushButton* sort = Tab().cmdSort();
-    QMenu* menu = w->findChild<QMenu*>("mnuEdit_Sort");
+    QWidget* sort = screen->Widget("並び替え");
+    QMenu* menu = w->Commands().Menu("mnuEdit_Sort");
     QCursor::setPos(w->mapToGlobal(QPoint(600, 500)));
     sort->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sort, Qt::Key_Space);
@@ -462,8 +452,8 @@ TEST_F(SingleTabGuiTest, PicturesAreDrawnAtTheScreensPixelDensity) {
     const qreal ratio = qApp->devicePixelRatio();
     EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     Open("KMATE-812.csv", {"10210210210"});
-    w->SelectTab(2);
-    w->SelectTab(1);
+    Trigger("mnuView_Menu", 2);
+    Trigger("mnuView_Menu", 1);
     auto* cards = static_cast<clsPictureBox*>(Cards());
     EXPECT_EQ(cards->Snapshot().size(), cards->size() * ratio);
     for (const QPixmap& pm : {MarkPicture(1, false), MarkPicture(0, true), PageArrowPicture(1, true)}) {
@@ -477,6 +467,7 @@ TEST_F(SingleTabGuiTest, PicturesAreDrawnAtTheScreensPixelDensity) {
         EXPECT_EQ(pm.devicePixelRatio(), ratio) << l->objectName().toStdString();
         ++pictures;
     }
-    EXPECT_GE(pictures, 3 + 4 + 4);  // tab images, page arrows of the Check tab, result cells
-    EXPECT_EQ(Tab().Count().Grid().Surface()->Snapshot().size(), Tab().Count().Grid().Surface()->size() * ratio);
+    EXPECT_GE(pictures, 3 + 2 + 2 + 4);  // tab images, page arrows of both tabs, result cells
+    auto* count = static_cast<clsPictureBox*>(screen->Widget("シングル構成"));
+    EXPECT_EQ(count->Snapshot().size(), count->size() * ratio);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/Pictures.h"
@@ -49,14 +50,18 @@ TEST(Startup, OpensTheMainWindowAndWritesTheSettingsWhenItCloses) {
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Kasumiworks  KUJIMATE"));
-    EXPECT_EQ(w->txtScheduleNo()->text(), QStringLiteral("812"));
-    EXPECT_EQ(w->txtScheduleNo()->selectedText(), QStringLiteral("812"));
-    EXPECT_FALSE(w->chkDownload()->isChecked());
+    Screen screen(w.get());
+    auto* entry = qobject_cast<QLineEdit*>(screen.Widget("開催回"));
+    EXPECT_EQ(entry->text(), QStringLiteral("812"));
+    EXPECT_EQ(entry->selectedText(), QStringLiteral("812"));
+    EXPECT_FALSE(screen.Checked("ダウンロード時に確認"));
     EXPECT_TRUE(fs::is_directory(pf / "UserData/KUJIMATE"));
     EXPECT_EQ(SplitCrLf(Cp932ToUtf8(ReadBytes(pf / "SysData/bigSettings.ini"))).size(), 23u);
 
-    w->chkResultAll()->setChecked(true);
-    w->txtScheduleNo()->setText(QString());
+    w->Commands().Trigger("mnuView_Menu", 2);
+    screen.Press("常に全ての結果を表示する");
+    w->Commands().Trigger("mnuView_Menu", 0);
+    entry->setText(QString());
     w->SetBusy(true);
     EXPECT_FALSE(w->close());  // refused while busy
     EXPECT_TRUE(w->isVisible());
@@ -74,7 +79,7 @@ TEST(Startup, ADrawNumberOutOfRangeIsClampedIntoTheEntry) {
     WriteSjisLines(pf / "SysData/KUJIMATE.ini", {"Kaisaikai = -1"});
     auto w = StartMain();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->txtScheduleNo()->text(), QStringLiteral("0"));
+    EXPECT_EQ(Screen(w.get()).Get("開催回")->text(QAccessible::Value), QStringLiteral("0"));
     EXPECT_FALSE(fs::exists(pf / "SysData/TeamName3.dat"));
     w->close();
 }
@@ -95,14 +100,14 @@ TEST(Startup, AFifoInAFilesPlaceIsAMissingFileAndNeverWaitedOn) {
     const auto start = std::chrono::steady_clock::now();
     auto w = StartMain();
     ASSERT_NE(w, nullptr);
-    w->txtScheduleNo()->setText("1");
+    qobject_cast<QLineEdit*>(Screen(w.get()).Widget("開催回"))->setText("1");
     w->StartUp({QString::fromStdString(list.string())});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
     EXPECT_FALSE(trap.Released());
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].text, "パスが見つかりません。\r\n" + list.string() + " ( 2 )");
-    EXPECT_TRUE(w->Singles().empty());
-    EXPECT_TRUE(w->CurrentFile().isEmpty());
+    EXPECT_TRUE(w->Document().Singles().empty());
+    EXPECT_TRUE(w->Document().CurrentFile().empty());
     w->close();
 }
 #endif

@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "common/LocalServer.h"
+#include "Screen.h"
 #include "common/TestSupport.h"
 #include "refdata/clsTotoData.h"
 #include "refdata/gui/frmTeamName.h"
@@ -47,7 +49,7 @@ TEST_F(TeamNameGuiTest, TheUserButtonOffersTheMissingNameAndAddsIt) {
         d->txtRyakusho()->setText("ｳﾙﾌﾞｽ");
         d->cmdAdd()->click();
     });
-    w->findChild<QPushButton*>(QStringLiteral("cmdUser2"))->click();
+    QTest::mouseClick(Screen(w.get()).Widget("海外チーム名", "ユーザー定義"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(ReadBytes(folder / "SysData/TeamName3.dat"),
               ";Kasumiworks TeamName User Data File (TeamName3.dat)\r\n" +
@@ -64,12 +66,14 @@ TEST_F(TeamNameGuiTest, TheMakerButtonUpdatesTheOverseasNames) {
     server.Get("/download/2021/TeamName2.dat", [&](const HttpRequest&, HttpResponse& res) { res.Content(names, "text/plain"); });
     server.Start();
     SetEnvironment("KUJIMATE_MAKER_SITE", server.Base().c_str());
-    w->chkDownload()->setChecked(false);
+    Screen screen(w.get());
+    screen.Press("ダウンロード時に確認");
+    ASSERT_FALSE(screen.Checked("ダウンロード時に確認"));
     w->SetBusy(true);
-    w->findChild<QPushButton*>(QStringLiteral("cmdKasumiworksDownload"))->click();  // busy: nothing
+    QTest::mouseClick(screen.Widget("海外チーム名", "Kasumiworksよりダウンロード"), Qt::LeftButton);  // busy: nothing
     EXPECT_TRUE(rec.Messages().empty());
     w->SetBusy(false);
-    w->Action(QStringLiteral("mnuTool_TeamNameDownload"))->trigger();
+    w->Commands().Trigger("mnuTool_TeamNameDownload");
     ASSERT_FALSE(rec.Messages().empty());
     EXPECT_EQ(rec.Messages().back().text, "海外チーム名を最新版に更新しました。");
     EXPECT_EQ(ReadBytes(folder / "SysData/TeamName2.dat"), names);

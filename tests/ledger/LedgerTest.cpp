@@ -86,7 +86,7 @@ int64_t CheckTabWinnings(const ResultRecord& r, const std::vector<int32_t>& list
     check.SetSingle(static_cast<int32_t>(list.size()), list);
     check.SetAlltData();
     EXPECT_TRUE(check.KakuteiShown());
-    return check.Kakutei().Value(6, clsTResultKakutei::Rows).Raw / Currency::Scale;
+    return check.Kakutei().Values().Total.Winnings.Raw / Currency::Scale;
 }
 
 class Ledger : public ProgramFolderTest {

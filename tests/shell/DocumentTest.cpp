@@ -58,7 +58,7 @@ TEST_P(DocumentRandom, EditsUndosRedosSavesAndOpensMatchAPlainModelAndKeepTheHis
     doc.SetHistoryLimit(limit);
     Model m;
     int states = 0;
-    doc.StateChanged = [&] { ++states; };
+    doc.StateChanged.Connect([&] { ++states; });
     bool undoThenEdit = false;
     for (int step = 0; step < 3000; ++step) {
         std::vector<int32_t> next = m.List();

@@ -55,9 +55,10 @@ TEST(ReadPaths, AFifoWhereAFileIsReadIsAMissingFile) {
          [](const std::string& p) { EXPECT_FALSE(clsXmlSchedule().XmlLoad(p)); }},
         {"SysData/Temp/BIG1000_Result_1521.dat",
          [](const std::string&) {
+             const ResultRecord none;
              clsTResult r;
              r.Initialize();
-             r.SetResultData(1521, "", ResultRecord{}, false);
+             r.SetResultData(1521, "", none, false);
          }},
         {"UserData/KUJIMATE/Recovery.dat", [](const std::string& p) { EXPECT_FALSE(ReadRecoveryCopy(p)); }},
         {"UserData/KUJIMATE/RecentFiles.txt",

@@ -25,10 +25,10 @@ TEST(DrawEntry, KeepsDigitsInRange) {
 class TMainTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        m.KaisaikaiChange = [this](int32_t n, const std::string& g) {
+        m.KaisaikaiChange.Connect([this](int32_t n, const std::string& g) {
             events.push_back(n);
             EXPECT_EQ(g, "");
-        };
+        });
     }
     void StoreVote(int32_t no) {
         clsXmlVote x;

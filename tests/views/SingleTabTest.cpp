@@ -48,10 +48,10 @@ struct SingleTab : ::testing::Test {
             else doc.Append(e.appended);
             tab.SetSingle(doc.Count(), doc.Singles());
         };
-        doc.ChangeFrame = [&](const SingleFrame& f) {
+        doc.ChangeFrame.Connect([&](const SingleFrame& f) {
             tab.SetSingleFrame(f, {});
             events.push_back("frame");
-        };
+        });
     }
     void Show(std::vector<int32_t> l) {
         doc.Load(std::move(l), "");

@@ -4,12 +4,11 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "check/gui/ChancesPanel.h"
-#include "views/gui/CardPictures.h"
+#include "views/gui/PageArrow.h"
 #include "views/gui/ViewColors.h"
 #include "ui/gui/DisplayScale.h"
 #include "ui/gui/Paint.h"
@@ -62,6 +61,8 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     InitializeGrids();
     PlacePanels();
     chances_ = new ChancesPanel(page, controller_, picResultView_);
+    // Each judging of the list draws the chances again.
+    controller_.Judged.Connect([this] { chances_->Follow(); });
     controller_.SetView(this);
     controller_.Initialize();
 
@@ -79,17 +80,9 @@ CheckTab::CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7)
     });
     connect(&result_, &clsGrid::PageEnd, this, &CheckTab::GoToPage);
     connect(&count_, &CountGridView::Click, this, [this](int, int, int col, int row) { controller_.CountClick(col, row); });
-    connect(cmdResultViewNext_, &QPushButton::clicked, this, [this] {
-        controller_.SetNextData();
-        SetResultViewButtons();
-    });
-    connect(cmdResultViewAll_, &QPushButton::clicked, this, [this] {
-        controller_.SetAlltData();
-        SetResultViewButtons();
-    });
-    connect(cmdSortResult_, &QPushButton::clicked, this, &CheckTab::SortResult);
+    connect(imgRMovePrevious_, &clsClickLabel::Clicked, this, [this] { controller_.MovePrevious(); });
+    connect(imgRMoveNext_, &clsClickLabel::Clicked, this, [this] { controller_.MoveNext(); });
     connect(&cTGame2_, &clsTGame::VoteClick, this, [this] { controller_.CountVisible(true); });
-    SetResultViewButtons();
 
     // Tab runs in reading order: the grids left to right, then the buttons below them.
     QWidget* order[] = {count_.Grid().Surface(), multi_.Surface(), result_.Surface(), chkResultAll_,
@@ -127,12 +120,6 @@ void CheckTab::GoToPage(bool last) {
     if (page != controller_.Page()) controller_.MovePage(page);
 }
 
-void CheckTab::SetResultViewButtons() {
-    const bool on = controller_.RevealButtonsEnabled();
-    cmdResultViewNext_->setEnabled(on);
-    cmdResultViewAll_->setEnabled(on);
-}
-
 void CheckTab::ApplyColorScheme() { Paint(chkResultAll_, PanelColor); }
 
 void CheckTab::BuildPanels(QWidget* page) {
@@ -147,11 +134,10 @@ void CheckTab::BuildPanels(QWidget* page) {
     chkResultAll_->setObjectName(QStringLiteral("chkResultAll"));
     chkResultAll_->setGeometry(Scaled(8, 8, 220, 22));
     Paint(chkResultAll_, PanelColor);
-    cmdResultViewNext_ = new QPushButton(QStringLiteral("次の結果を表示"), picResultView_);
-    cmdResultViewNext_->setObjectName(QStringLiteral("cmdResultViewNext"));
+    // Captions and commands of the buttons come from the window's command table.
+    cmdResultViewNext_ = new QPushButton(picResultView_);
     cmdResultViewNext_->setGeometry(Scaled(8, 38, 150, 28));
-    cmdResultViewAll_ = new QPushButton(QStringLiteral("全ての結果を表示"), picResultView_);
-    cmdResultViewAll_->setObjectName(QStringLiteral("cmdResultViewAll"));
+    cmdResultViewAll_ = new QPushButton(picResultView_);
     cmdResultViewAll_->setGeometry(Scaled(166, 38, 150, 28));
 
     picRBase_ = NewBox(page, "picRBase");
@@ -160,31 +146,17 @@ void CheckTab::BuildPanels(QWidget* page) {
     lblRSingleCount_ = NewLabel(picRBase_, "lblRSingleCount", QStringLiteral("0"));
     lblRSingleCount_->setGeometry(Scaled(70, 12, 70, 20));
     lblRSingleCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgRMovePrevious_ = NewLabel(picRBase_, "imgRMovePrevious");
+    imgRMovePrevious_ = new PageArrow(0, picRBase_);
+    imgRMovePrevious_->setObjectName(QStringLiteral("imgRMovePrevious"));
     imgRMovePrevious_->setGeometry(Scaled(148, 12, 20, 20));
-    imgRMovePrevious_->setAccessibleName(QStringLiteral("前のページ"));
     lblRSinglePage_ = NewLabel(picRBase_, "lblRSinglePage", QStringLiteral("1／1"));
     lblRSinglePage_->setGeometry(Scaled(170, 12, 76, 20));
     lblRSinglePage_->setAlignment(Qt::AlignCenter);
-    imgRMoveNext_ = NewLabel(picRBase_, "imgRMoveNext");
+    imgRMoveNext_ = new PageArrow(1, picRBase_);
+    imgRMoveNext_->setObjectName(QStringLiteral("imgRMoveNext"));
     imgRMoveNext_->setGeometry(Scaled(248, 12, 20, 20));
-    imgRMoveNext_->setAccessibleName(QStringLiteral("次のページ"));
-    cmdSortResult_ = new QPushButton(QStringLiteral("当せん数順"), picRBase_);
-    cmdSortResult_->setObjectName(QStringLiteral("cmdSortResult"));
+    cmdSortResult_ = new QPushButton(picRBase_);
     cmdSortResult_->setGeometry(Scaled(455, 8, 110, 28));
-
-    // The enabled looks are the images' own pictures, the disabled ones sit in hidden images.
-    imgRMovePrevious_->setPixmap(PageArrowPicture(0, true));
-    imgRMoveNext_->setPixmap(PageArrowPicture(1, true));
-    previousEnabled_ = imgRMovePrevious_->pixmap();
-    nextEnabled_ = imgRMoveNext_->pixmap();
-    imgMovePreviousDisable_ = NewLabel(picRBase_, "imgMovePreviousDisable");
-    imgMovePreviousDisable_->setPixmap(PageArrowPicture(0, false));
-    imgMovePreviousDisable_->hide();
-    imgMoveNextDisable_ = NewLabel(picRBase_, "imgMoveNextDisable");
-    imgMoveNextDisable_->setPixmap(PageArrowPicture(1, false));
-    imgMoveNextDisable_->hide();
-    for (QLabel* img : {imgRMovePrevious_, imgRMoveNext_}) img->installEventFilter(this);
 
     const QColor tiles[] = {QColor(150, 190, 255), QColor(255, 236, 120), QColor(255, 155, 155), QColor(150, 230, 150)};
     for (int i = 0; i < 4; ++i) {
@@ -282,15 +254,8 @@ void CheckTab::PlacePanels() {
 void CheckTab::SingleCountText(const std::string& text) { lblRSingleCount_->setText(QString::fromStdString(text)); }
 void CheckTab::PageText(const std::string& text) { lblRSinglePage_->setText(QString::fromStdString(text)); }
 
-void CheckTab::PreviousLook(bool enabled) {
-    imgRMovePrevious_->setPixmap(enabled ? previousEnabled_ : imgMovePreviousDisable_->pixmap());
-    imgRMovePrevious_->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void CheckTab::NextLook(bool enabled) {
-    imgRMoveNext_->setPixmap(enabled ? nextEnabled_ : imgMoveNextDisable_->pixmap());
-    imgRMoveNext_->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
+void CheckTab::PreviousLook(bool enabled) { imgRMovePrevious_->SetLook(enabled); }
+void CheckTab::NextLook(bool enabled) { imgRMoveNext_->SetLook(enabled); }
 
 void CheckTab::CopyResultColumn(int slot) {
     const int c = slot + 1;
@@ -333,7 +298,6 @@ void CheckTab::GradeChanged(const clsTResultGrade& g) {
         }
     }
     grade_.Refresh();
-    if (chances_) chances_->Follow();
 }
 
 void CheckTab::KakuteiChanged(const clsTResultKakutei& k) {
@@ -366,30 +330,6 @@ void CheckTab::ShowPopup7() {
     // Opened by key, its item is ready for Enter.
     if (popupAt_ && !popup7_->actions().isEmpty()) popup7_->setActiveAction(popup7_->actions().constFirst());
     popup7_->popup(popupAt_.value_or(QCursor::pos()));
-}
-
-void CheckTab::PageImageClicked(QObject* image) {
-    if (image == imgRMovePrevious_) controller_.MovePrevious();
-    else controller_.MoveNext();
-}
-
-bool CheckTab::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == imgRMovePrevious_ || watched == imgRMoveNext_) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton) {
-            doubleClicked_ = watched;
-            PageImageClicked(watched);
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
-            const bool afterDouble = doubleClicked_ == watched;
-            doubleClicked_ = nullptr;
-            if (!afterDouble && static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint()))
-                PageImageClicked(watched);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, e);
 }
 
 }  // namespace kujimate

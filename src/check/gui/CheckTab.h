@@ -1,7 +1,9 @@
 #pragma once
 // The Check tab's panels: the game table, the multi-result grid, the page of ten results,
 // the grade summary, the confirmed payout table and the composition view, with the reveal
-// buttons and the page controls. The result controller draws through it; clicks go back.
+// buttons and the page controls. The result controller draws through it; clicks go back;
+// the tab's controller gives the buttons their commands. A panel of another kind is a
+// widget of its own placed on the page that follows the result controller's Judged.
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -24,6 +26,7 @@ class QPushButton;
 namespace kujimate {
 
 class ChancesPanel;
+class PageArrow;
 
 class CheckTab : public QObject, public clsTResult::View {
     Q_OBJECT
@@ -32,18 +35,15 @@ public:
     CheckTab(QWidget* page, clsTResult& controller, QMenu* popup7);
 
     clsTGame& Game() { return cTGame2_; }
-    clsGrid& MultiGrid() { return multi_; }
-    clsGrid& ResultGrid() { return result_; }
-    clsGrid& GradeGrid() { return grade_; }
-    clsGrid& KakuteiGrid() { return kakutei_; }
-    clsGrid& CountGrid() { return count_.Grid(); }
     const clsTResultGrid& ResultPage() const { return resultPage_; }
     ChancesPanel* Chances() const { return chances_; }
 
+    // The controls, for their commands and settings.
     QCheckBox* chkResultAll() const { return chkResultAll_; }
     QPushButton* cmdResultViewNext() const { return cmdResultViewNext_; }
     QPushButton* cmdResultViewAll() const { return cmdResultViewAll_; }
     QPushButton* cmdSortResult() const { return cmdSortResult_; }
+    // The panels, where they lie on the page.
     QWidget* picGame2() const { return picGame2_; }
     QWidget* picMultiResult() const { return picMultiResult_; }
     QWidget* picResult1() const { return picResult1_; }
@@ -52,14 +52,6 @@ public:
     QWidget* picRBase() const { return picRBase_; }
     QWidget* picResultKakutei() const { return picResultKakutei_; }
     QWidget* picResultView() const { return picResultView_; }
-    QLabel* lblRSingleCount() const { return lblRSingleCount_; }
-    QLabel* lblListDraw() const { return lblListDraw_; }
-    QLabel* lblRSinglePage() const { return lblRSinglePage_; }
-    QLabel* imgRMovePrevious() const { return imgRMovePrevious_; }
-    QLabel* imgRMoveNext() const { return imgRMoveNext_; }
-
-    // Both reveal buttons are enabled while official results remain hidden.
-    void SetResultViewButtons();
     // The red line over the tables when the list is of another draw than the one judged
     // against; the panels make room for it. Empty text hides it.
     void ShowListDraw(const QString& text);
@@ -82,19 +74,11 @@ public:
     void CountVisible(bool visible) override;
     void ShowPopup7() override;
 
-signals:
-    // "当せん数順": the list's owner sorts.
-    void SortResult();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void BuildPanels(QWidget* page);
     void InitializeGrids();
     void PlacePanels();
     void CopyResultColumn(int slot);
-    void PageImageClicked(QObject* image);
     void SetTips();
     // The first or the last page of results; nothing when it is the one shown.
     void GoToPage(bool last);
@@ -117,20 +101,15 @@ private:
     QLabel* lblListDraw_ = nullptr;
     // The panels that move down while the line shows.
     std::vector<QWidget*> belowListDraw_;
-    QLabel* imgRMovePrevious_ = nullptr;
-    QLabel* imgRMoveNext_ = nullptr;
+    PageArrow* imgRMovePrevious_ = nullptr;
+    PageArrow* imgRMoveNext_ = nullptr;
 
     QMenu* popup7_;
     clsTGame cTGame2_;
     clsGrid multi_, result_, grade_, kakutei_;
     CountGridView count_;
     clsTResultGrid resultPage_;
-    QLabel* imgMovePreviousDisable_ = nullptr;
-    QLabel* imgMoveNextDisable_ = nullptr;
     std::array<QLabel*, 4> imgResult_{};
-    QPixmap previousEnabled_, nextEnabled_;
-    // The second press of a double click is one more click; its release is not.
-    QObject* doubleClicked_ = nullptr;
     // Where a menu asked for by key opens: at the cell, not at the pointer.
     std::optional<QPoint> popupAt_;
     ChancesPanel* chances_ = nullptr;

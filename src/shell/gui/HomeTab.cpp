@@ -42,22 +42,18 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     auto* fraOfficial = new QGroupBox(QStringLiteral("オフィシャルサイトよりダウンロード"), page);
     fraOfficial->setObjectName(QStringLiteral("fraOfficial"));
     fraOfficial->setGeometry(Scaled(48, 80, 449, 65));
-    const char* kinds[] = {"開催情報", "投票状況", "くじ結果"};
+    // The buttons' captions and commands come from the window's command table.
     for (int i = 0; i < 3; ++i) {
-        cmdOfficialDownload_[i] = new QPushButton(QString::fromUtf8(kinds[i]), fraOfficial);
-        cmdOfficialDownload_[i]->setObjectName(QStringLiteral("cmdOfficialDownload%1").arg(i));
+        cmdOfficialDownload_[i] = new QPushButton(fraOfficial);
         cmdOfficialDownload_[i]->setGeometry(Scaled(16 + 144 * i, 24, 129, 30));
-        connect(cmdOfficialDownload_[i], &QPushButton::clicked, this, [this, i] { emit OfficialDownload(i); });
     }
 
     auto* fraMaker = new QGroupBox(QStringLiteral("Kasumiworksよりダウンロード"), page);
     fraMaker->setGeometry(Scaled(48, 160, 265, 65));
-    cmdKasumiworksDownload_ = new QPushButton(QStringLiteral("海外チーム名"), fraMaker);
-    cmdKasumiworksDownload_->setObjectName(QStringLiteral("cmdKasumiworksDownload"));
+    cmdKasumiworksDownload_ = new QPushButton(fraMaker);
     cmdKasumiworksDownload_->setGeometry(Scaled(16, 24, 129, 30));
     cmdKasumiworksDownload_->setToolTip(
         QStringLiteral("海外チームの短い名前の一覧をKasumiworksのサイトからダウンロードします（開催情報のチーム名に使います）"));
-    connect(cmdKasumiworksDownload_, &QPushButton::clicked, this, &HomeTab::KasumiworksDownload);
 
     chkDownload_ = new QCheckBox(QStringLiteral("ダウンロード時に確認"), page);
     chkDownload_->setObjectName(QStringLiteral("chkDownload"));
@@ -65,10 +61,8 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
 
     auto* fraUser = new QGroupBox(QStringLiteral("ユーザー定義"), page);
     fraUser->setGeometry(Scaled(48, 256, 265, 65));
-    cmdUser2_ = new QPushButton(QStringLiteral("海外チーム名"), fraUser);
-    cmdUser2_->setObjectName(QStringLiteral("cmdUser2"));
+    cmdUser2_ = new QPushButton(fraUser);
     cmdUser2_->setGeometry(Scaled(16, 24, 129, 30));
-    connect(cmdUser2_, &QPushButton::clicked, this, &HomeTab::UserTeamName);
 
     lblSchedule_ = new QLabel(QStringLiteral("販売スケジュールを確認する"), page);
     lblSchedule_->setObjectName(QStringLiteral("lblSchedule"));
@@ -157,12 +151,9 @@ QString DownloadTip(int kind, int32_t draw, bool stored) {
 }
 }  // namespace
 
-void HomeTab::SetDownloadButtons(int32_t draw, bool scheduleStored, bool voteStored, bool resultStored) {
-    const bool stored[] = {scheduleStored, voteStored, resultStored};
-    for (int i = 0; i < 3; ++i) {
-        cmdOfficialDownload_[static_cast<size_t>(i)]->setEnabled(!stored[i]);
-        cmdOfficialDownload_[static_cast<size_t>(i)]->setToolTip(DownloadTip(i, draw, stored[i]));
-    }
+void HomeTab::SetDownloadTips(int32_t draw, const std::array<bool, 3>& stored) {
+    for (int i = 0; i < 3; ++i)
+        cmdOfficialDownload_[static_cast<size_t>(i)]->setToolTip(DownloadTip(i, draw, stored[static_cast<size_t>(i)]));
 }
 
 }  // namespace kujimate

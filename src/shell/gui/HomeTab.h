@@ -1,7 +1,7 @@
 #pragma once
-// The Home tab: the draw number entry and group, the download buttons, the team-name
-// buttons, the sales-schedule link, the version and the draw panel. It shows what it is
-// given and reports its clicks; the window decides what they do.
+// The Home tab's widgets: the draw number entry and group, the download buttons, the
+// team-name buttons, the sales-schedule link, the version and the draw panel. It shows what
+// it is given; its controller binds the entry to the draw and the buttons to their commands.
 #include <QObject>
 #include <array>
 
@@ -24,24 +24,19 @@ public:
     // The draw panel for the schedule at the moment now; hidden without a schedule.
     void ShowKaisaiInfo(const ScheduleRecord& schedule);
     void ShowVersion();
-    // Each download button is enabled while its file is not stored; its tooltip says what it
-    // fetches for the draw.
-    void SetDownloadButtons(int32_t draw, bool scheduleStored, bool voteStored, bool resultStored);
+    // Each download button's tooltip says what it fetches for the draw, or that it is stored.
+    void SetDownloadTips(int32_t draw, const std::array<bool, 3>& stored);
     void ApplyColorScheme();
 
     QLineEdit* txtScheduleNo() const { return txtScheduleNo_; }
     QComboBox* cmbKumi() const { return cmbKumi_; }
     QCheckBox* chkDownload() const { return chkDownload_; }
     QPushButton* cmdOfficialDownload(int i) const { return cmdOfficialDownload_[static_cast<size_t>(i)]; }
-    QLabel* lblKaisaiStatus() const { return lblKaisaiStatus_; }
-    QLabel* lblKaisaiList(int i) const { return lblKaisaiList_[static_cast<size_t>(i)]; }
-    QWidget* picKaisai() const { return picKaisai_; }
-    QLabel* lblVersion() const { return lblVersion_; }
+    QPushButton* cmdKasumiworksDownload() const { return cmdKasumiworksDownload_; }
+    QPushButton* cmdUser2() const { return cmdUser2_; }
 
 signals:
-    void OfficialDownload(int index);
-    void KasumiworksDownload();
-    void UserTeamName();
+    // The sales-schedule link was clicked, or pressed by key.
     void SalesSchedule();
 
 protected:

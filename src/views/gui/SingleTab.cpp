@@ -9,9 +9,9 @@
 #include "analysis/gui/SingleListView.h"
 #include "support/NumberText.h"
 #include "support/basStandard.h"
-#include "ui/gui/clsClickLabel.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/CardPictures.h"
+#include "views/gui/PageArrow.h"
 #include "views/gui/ViewColors.h"
 #include "views/gui/clsTSingleDraw.h"
 #include "views/gui/clsTSingleGame.h"
@@ -44,25 +44,16 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
       draw_(new clsTSingleDraw(this)),
       count_(new CountGridView(this)),
       list_(new SingleListView(this)) {
-    cmdSingleAdd_ = new QPushButton(QStringLiteral("シングルを追加"), page);
-    cmdSingleAdd_->setObjectName(QStringLiteral("cmdSingleAdd"));
-    cmdSingleAdd2_ = new QPushButton(QStringLiteral("数値で追加"), page);
-    cmdSingleAdd2_->setObjectName(QStringLiteral("cmdSingleAdd2"));
-    cmdSingleDel_ = new QPushButton(QStringLiteral("選択シングルを削除"), page);
-    cmdSingleDel_->setObjectName(QStringLiteral("cmdSingleDel"));
-    cmdSort_ = new QPushButton(QStringLiteral("並び替え"), page);
-    cmdSort_->setObjectName(QStringLiteral("cmdSort"));
+    // Captions and commands come from the window's command table.
+    cmdSingleAdd_ = new QPushButton(page);
+    cmdSingleAdd2_ = new QPushButton(page);
+    cmdSingleDel_ = new QPushButton(page);
+    cmdSort_ = new QPushButton(page);
     int x = GameLeft;
     for (QPushButton* b : {cmdSingleAdd_, cmdSingleAdd2_, cmdSingleDel_, cmdSort_}) {
         b->setGeometry(Sx(x), Sy(8), Sx(120), Sy(26));
         x += 128;
     }
-    connect(cmdSingleAdd_, &QPushButton::clicked, this, &SingleTab::AddClicked);
-    connect(cmdSingleAdd2_, &QPushButton::clicked, this, &SingleTab::AddByNumberClicked);
-    connect(cmdSingleDel_, &QPushButton::clicked, this, &SingleTab::DeleteClicked);
-    connect(cmdSort_, &QPushButton::clicked, this, [this] {
-        emit SortClicked(sortByKey_ ? cmdSort_->mapToGlobal(QPoint(0, cmdSort_->height())) : QCursor::pos());
-    });
     cmdSort_->installEventFilter(this);
     cmdSort_->setToolTip(QStringLiteral("シングルを推定金額、マーク（1・0・2の数）、人気、当せん数の順に並べ替えます"));
 
@@ -96,22 +87,16 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
 
     picSinglePage_ = NewPanel(picSingleBase_, "picSinglePage");
     picSinglePage_->setGeometry(Sx(8), Sy(44), Sx(168), Sy(34));
-    for (int d = 0; d < 2; ++d)
-        for (int e = 0; e < 2; ++e) arrows_[d][e] = PageArrowPicture(d, e == 1);
-    imgMovePrevious_ = new clsClickLabel(picSinglePage_);
+    imgMovePrevious_ = new PageArrow(0, picSinglePage_);
     imgMovePrevious_->setObjectName(QStringLiteral("imgMovePrevious"));
-    imgMovePrevious_->setAccessibleName(QStringLiteral("前のページ"));
     imgMovePrevious_->setGeometry(Sx(4), Sy(7), 24, 20);
     lblPage_ = new QLabel(QStringLiteral("1／1"), picSinglePage_);
     lblPage_->setObjectName(QStringLiteral("lblPage"));
     lblPage_->setAlignment(Qt::AlignCenter);
     lblPage_->setGeometry(Sx(32), Sy(7), Sx(104), Sy(20));
-    imgMoveNext_ = new clsClickLabel(picSinglePage_);
+    imgMoveNext_ = new PageArrow(1, picSinglePage_);
     imgMoveNext_->setObjectName(QStringLiteral("imgMoveNext"));
-    imgMoveNext_->setAccessibleName(QStringLiteral("次のページ"));
     imgMoveNext_->setGeometry(Sx(140), Sy(7), 24, 20);
-    SetArrow(imgMovePrevious_, 0, false);
-    SetArrow(imgMoveNext_, 1, false);
 
     picComment1_ = NewPanel(page, "picComment1");
     auto* comment = new QLabel(
@@ -124,12 +109,11 @@ SingleTab::SingleTab(QWidget* page, QObject* parent)
 
 SingleTab::~SingleTab() = default;
 
-QLabel* SingleTab::lblPage() const { return lblPage_; }
-
 QWidget* SingleTab::Panel(const char* name) const { return page_->findChild<QWidget*>(QString::fromUtf8(name)); }
 
-void SingleTab::Initialize(clsTSingle* presenter) {
+void SingleTab::Initialize(clsTSingle* presenter, std::function<bool()> blocked) {
     presenter_ = presenter;
+    blocked_ = std::move(blocked);
     game_->Initialize(picGameS_, 26);
     for (int code = 0; code < 3; ++code) {
         draw_->SetImage(code, 0, MarkPicture(code, false));
@@ -139,8 +123,7 @@ void SingleTab::Initialize(clsTSingle* presenter) {
     count_->Initialize(picCount_, 60, 26);
     list_->Initialize(picSList_, 52, 28);
 
-    // Stacked as the main window lays its panels out: list and base 5 below the cards,
-    // the comment 5 below the list.
+    // Stacked: list and base 5 below the cards, the comment 5 below the list.
     const int below = picSingle_->geometry().bottom() + 1 + Sy(5);
     picSingleList_->setGeometry(Sx(ListLeft), below, picSList_->width(), picSList_->height());
     picSingleBase_->setGeometry(Sx(CountLeft), below, picCount_->width(), picSList_->height());
@@ -148,13 +131,13 @@ void SingleTab::Initialize(clsTSingle* presenter) {
                               Sy(32));
 
     connect(draw_, &clsTSingleDraw::NoClick, this, [this](int slot) {
-        if (!blocked_) presenter_->NoClick(slot);
+        if (!Blocked()) presenter_->NoClick(slot);
     });
     connect(draw_, &clsTSingleDraw::MouseDown, this, [this](int slot, int code, int match, int button) {
-        if (!blocked_) presenter_->MouseDown(slot, code, match, button);
+        if (!Blocked()) presenter_->MouseDown(slot, code, match, button);
     });
     connect(draw_, &clsTSingleDraw::PageKey, this, [this](int step) {
-        if (blocked_) return;
+        if (Blocked()) return;
         if (step < 0) presenter_->MovePrevious();
         else presenter_->MoveNext();
     });
@@ -162,13 +145,13 @@ void SingleTab::Initialize(clsTSingle* presenter) {
     count_->Grid().Surface()->setToolTip(
         QStringLiteral("試合ごとに 1・0・2 を選んだシングルの数。クリックで割合（％）表示に切り替え"));
     connect(count_, &CountGridView::Click, this, [this](int, int, int column, int row) {
-        if (!blocked_) presenter_->CountClick(column, row);
+        if (!Blocked()) presenter_->CountClick(column, row);
     });
     connect(imgMovePrevious_, &clsClickLabel::Clicked, this, [this] {
-        if (!blocked_) presenter_->MovePrevious();
+        if (!Blocked()) presenter_->MovePrevious();
     });
     connect(imgMoveNext_, &clsClickLabel::Clicked, this, [this] {
-        if (!blocked_) presenter_->MoveNext();
+        if (!Blocked()) presenter_->MoveNext();
     });
     presenter_->SetView(this);
 }
@@ -183,27 +166,25 @@ bool SingleTab::eventFilter(QObject* watched, QEvent* e) {
 
 void SingleTab::Schedure(const ScheduleRecord& record) { game_->Schedure(record); }
 
+QPoint SingleTab::SortMenuPosition() const {
+    return sortByKey_ ? cmdSort_->mapToGlobal(QPoint(0, cmdSort_->height())) : QCursor::pos();
+}
+
 void SingleTab::ShowListDraw(const QString& text) {
     lblListDraw_->setText(text);
     lblListDraw_->setVisible(!text.isEmpty());
 }
 
 void SingleTab::GoToPage(bool last) {
-    if (blocked_) return;
+    if (Blocked()) return;
     const int32_t page = last ? presenter_->LastPage() : 0;
     if (page != presenter_->Page()) presenter_->MovePage(page);
 }
 
-void SingleTab::SetArrow(clsClickLabel* image, int direction, bool enabled) {
-    image->setPixmap(arrows_[static_cast<size_t>(direction)][enabled ? 1 : 0]);
-    image->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    image->setAccessibleDescription(enabled ? QString() : QStringLiteral("無効"));
-}
-
 void SingleTab::SingleCountText(const std::string& text) { lblSingleCount_->setText(QString::fromStdString(text)); }
 void SingleTab::PageText(const std::string& text) { lblPage_->setText(QString::fromStdString(text)); }
-void SingleTab::PreviousLook(bool enabled) { SetArrow(imgMovePrevious_, 0, enabled); }
-void SingleTab::NextLook(bool enabled) { SetArrow(imgMoveNext_, 1, enabled); }
+void SingleTab::PreviousLook(bool enabled) { imgMovePrevious_->SetLook(enabled); }
+void SingleTab::NextLook(bool enabled) { imgMoveNext_->SetLook(enabled); }
 
 void SingleTab::Card(int slot, int32_t number, bool selected, int32_t single) {
     draw_->SetNo(slot, number, selected);

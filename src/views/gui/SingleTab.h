@@ -1,12 +1,12 @@
 #pragma once
 // The Single tab's widgets: match table, cards, composition grid, list view, count and
-// page, and the tab's buttons. It draws what the presenter tells it and forwards clicks;
-// the list itself belongs to the main window.
+// page, and the tab's buttons. It draws what the presenter tells it and forwards clicks to
+// it; the tab's controller gives the buttons their commands.
 #include <QObject>
-#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "views/clsTSingle.h"
 
@@ -16,7 +16,7 @@ class QWidget;
 
 namespace kujimate {
 
-class clsClickLabel;
+class PageArrow;
 class clsPictureBox;
 class clsTSingleDraw;
 class clsTSingleGame;
@@ -30,28 +30,21 @@ public:
     SingleTab(QWidget* page, QObject* parent = nullptr);
     ~SingleTab() override;
 
-    // Binds the presenter: it draws through this tab and receives its clicks.
-    void Initialize(clsTSingle* presenter);
+    // Binds the presenter: it draws through this tab and receives its clicks, except while
+    // blocked says so (cards, pages and the composition grid then edit nothing).
+    void Initialize(clsTSingle* presenter, std::function<bool()> blocked);
     void Schedure(const ScheduleRecord& record);
-    // While blocked, clicks on cards, pages and the composition grid are ignored.
-    void Blocked(bool b) { blocked_ = b; }
+    // Where the sort menu opens: under the button when it was pressed by key, else at the pointer.
+    QPoint SortMenuPosition() const;
     // The red line over the tables when the list is of another draw than the one shown;
     // empty text hides it.
     void ShowListDraw(const QString& text);
 
+    // The buttons, for the commands they share with the menus.
     QPushButton* cmdSingleAdd() const { return cmdSingleAdd_; }
     QPushButton* cmdSingleAdd2() const { return cmdSingleAdd2_; }
     QPushButton* cmdSingleDel() const { return cmdSingleDel_; }
     QPushButton* cmdSort() const { return cmdSort_; }
-    clsTSingleDraw& Draw() { return *draw_; }
-    clsTSingleGame& Game() { return *game_; }
-    CountGridView& Count() { return *count_; }
-    SingleListView& List() { return *list_; }
-    QLabel* lblSingleCount() const { return lblSingleCount_; }
-    QLabel* lblListDraw() const { return lblListDraw_; }
-    QLabel* lblPage() const;
-    clsClickLabel* imgMovePrevious() const { return imgMovePrevious_; }
-    clsClickLabel* imgMoveNext() const { return imgMoveNext_; }
     QWidget* Panel(const char* name) const;
 
     // clsTSingle::View
@@ -65,25 +58,17 @@ public:
     void ListColumn(int slot, const std::array<std::string, clsTSingleList::Rows>& rows) override;
     void CountChanged(const clsTCount& grid) override;
 
-signals:
-    // The tab's four buttons: the window runs the commands, which the menus share.
-    void AddClicked();
-    void AddByNumberClicked();
-    void DeleteClicked();
-    // At the pointer after a mouse click, under the button when pressed by key.
-    void SortClicked(const QPoint& at);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void SetArrow(clsClickLabel* image, int direction, bool enabled);
+    bool Blocked() const { return blocked_ && blocked_(); }
     // The first or the last page; nothing when it is the one shown.
     void GoToPage(bool last);
 
     QWidget* page_;
     clsTSingle* presenter_ = nullptr;
-    bool blocked_ = false;
+    std::function<bool()> blocked_;
     clsTSingleGame* game_;
     clsTSingleDraw* draw_;
     CountGridView* count_;
@@ -99,9 +84,8 @@ private:
     QLabel* lblSingleCount_ = nullptr;
     QLabel* lblListDraw_ = nullptr;
     QLabel* lblPage_ = nullptr;
-    clsClickLabel* imgMovePrevious_ = nullptr;
-    clsClickLabel* imgMoveNext_ = nullptr;
-    std::array<std::array<QPixmap, 2>, 2> arrows_;  // [direction][enabled]
+    PageArrow* imgMovePrevious_ = nullptr;
+    PageArrow* imgMoveNext_ = nullptr;
     QPushButton* cmdSingleAdd_ = nullptr;
     QPushButton* cmdSingleAdd2_ = nullptr;
     QPushButton* cmdSingleDel_ = nullptr;

@@ -22,8 +22,11 @@ public:
     ~clsTGame() override;
 
     void Initialize(QWidget* objPictureBox, bool league);
+    // Read where they lie, as the table holds them.
     void Schedure(const ScheduleRecord& record);
     void Vote(const VoteRecord& record);
+    void Schedure(ScheduleRecord&&) = delete;
+    void Vote(VoteRecord&&) = delete;
 
     clsGrid& Grid() { return grid_; }
     clsGrid& VoteGrid() { return gridV_; }
