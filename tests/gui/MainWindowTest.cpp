@@ -273,7 +273,9 @@ TEST_F(MainWindowTest, TabWalksEveryTabInReadingOrderAndShiftTabBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     auto name = [](QWidget* f) -> QString {
         if (!f) return QStringLiteral("(none)");
-        return QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f);
+        // A list box says its value: on Windows its name is its label.
+        return a->text(a->role() == QAccessible::ComboBox ? QAccessible::Value : QAccessible::Name);
     };
     // The stored schedule and result leave only the vote's download button enabled.
     const QStringList chains[] = {

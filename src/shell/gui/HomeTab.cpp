@@ -37,6 +37,9 @@ HomeTab::HomeTab(QWidget* page, QObject* parent) : QObject(parent), page_(page) 
     lblKai->setGeometry(Scaled(140, 37, 16, 22));
     cmbKumi_ = new QComboBox(page);
     cmbKumi_->setObjectName(QStringLiteral("cmbKumi"));
+    // Windows' screen readers say a list box's name before its value ("組 Ａ組"); on Linux the
+    // name is the value itself.
+    cmbKumi_->setAccessibleName(QStringLiteral("組"));
     cmbKumi_->setGeometry(Scaled(162, 37, 64, 22));
 
     auto* fraOfficial = new QGroupBox(QStringLiteral("オフィシャルサイトよりダウンロード"), page);
