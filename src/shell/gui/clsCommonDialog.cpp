@@ -8,6 +8,14 @@ namespace kujimate {
 namespace {
 clsCommonDialog::Script g_script;
 
+// Windows' own dialogs, as its players know them; elsewhere Qt's, which speak Japanese on
+// every desktop.
+#ifdef Q_OS_WIN
+constexpr bool QtsOwnDialog = false;
+#else
+constexpr bool QtsOwnDialog = true;
+#endif
+
 QString StartPath(const QString& dir, const QString& name) {
     if (name.isEmpty()) return dir;
     if (QDir::isAbsolutePath(name)) return name;
@@ -27,7 +35,7 @@ QString clsCommonDialog::OpenFile(QWidget* owner, const QString& filter, const Q
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setOption(QFileDialog::ReadOnly, false);
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -38,7 +46,7 @@ QString clsCommonDialog::SaveFile(QWidget* owner, const QString& filter, const Q
     QFileDialog d(owner, title, StartPath(dir, name), filter);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -48,7 +56,7 @@ QString clsCommonDialog::SelectFolder(QWidget* owner, const QString& dir, const 
     QFileDialog d(owner, title, dir);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly, true);
-    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
