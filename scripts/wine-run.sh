@@ -11,8 +11,9 @@ export WINEARCH=win64
 export DISPLAY="${KUJIMATE_WINE_DISPLAY:-}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-# The fonts every Japanese Windows has, mapped to the IPA and DejaVu fonts of this machine
-# (same metrics for ＭＳ ゴシック); without them wine falls back to odd faces.
+# The fonts every Japanese Windows has, mapped to this machine's IPA fonts (same metrics for
+# ＭＳ ゴシック; the UI faces too, so wine's own dialogs show Japanese); without them wine falls
+# back to odd faces.
 fonts() {
   {
     printf '\xff\xfe'
@@ -20,7 +21,7 @@ fonts() {
       '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
       '"ＭＳ ゴシック"="IPAGothic"' '"MS Gothic"="IPAGothic"' '"ＭＳ Ｐゴシック"="IPAPGothic"' \
       '"MS PGothic"="IPAPGothic"' '"MS UI Gothic"="IPAPGothic"' '"Meiryo"="IPAPGothic"' \
-      '"Yu Gothic UI"="IPAPGothic"' '"Tahoma"="DejaVu Sans"' '"Segoe UI"="DejaVu Sans"' '' |
+      '"Yu Gothic UI"="IPAPGothic"' '"Tahoma"="IPAPGothic"' '"Segoe UI"="IPAPGothic"' '' |
       iconv -f UTF-8 -t UTF-16LE
   } > "$WINEPREFIX/kujimate-fonts.reg"
   DISPLAY= "$wine" regedit /S "Z:$(printf '%s' "$WINEPREFIX/kujimate-fonts.reg" | tr / '\\')" >/dev/null 2>&1
