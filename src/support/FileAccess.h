@@ -60,6 +60,8 @@ bool IsWritable(const std::string& path);
 
 // Whether the process runs with the system's administrator rights.
 bool ProcessIsElevated();
+// Whether this Windows program runs under wine rather than Windows itself.
+bool RunsUnderWine();
 
 // Reads standard input unchanged (no line-end translation); got is 0 at its end.
 int ReadStandardInput(char* buffer, size_t size, size_t& got);

@@ -80,6 +80,8 @@ bool IsWritable(const std::string& path) { return ::access(path.c_str(), W_OK) =
 
 bool ProcessIsElevated() { return ::geteuid() == 0; }
 
+bool RunsUnderWine() { return false; }
+
 int ReadStandardInput(char* buffer, size_t size, size_t& got) {
     got = 0;
     for (;;) {

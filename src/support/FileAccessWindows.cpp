@@ -218,6 +218,12 @@ int RemoveFile(const std::string& path) {
 bool IsReadable(const std::string& path) { return ::_waccess(WideFromUtf8(path).c_str(), 4) == 0; }
 bool IsWritable(const std::string& path) { return ::_waccess(WideFromUtf8(path).c_str(), 2) == 0; }
 
+bool RunsUnderWine() {
+    // wine's ntdll exports its own version; Windows' never does.
+    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 bool ProcessIsElevated() {
     HANDLE token = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return false;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 
@@ -14,8 +16,10 @@
 #include "shell/gui/GuiServices.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/Startup.h"
+#include "shell/gui/clsCommonDialog.h"
 #include "shell/gui/frmMain.h"
 #include "support/Encoding.h"
+#include "support/FileAccess.h"
 #include "support/Text.h"
 #include "support/basStandard.h"
 
@@ -120,6 +124,27 @@ TEST(QtTexts, TheOpenDialogSpeaksJapanese) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>()) labels << b->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("ファイル名(&N):"))) << labels.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(dialog.windowTitle(), "ファイルを開く");  // our own caption stays
+}
+
+// The open dialog starts in the folder given as the platform writes it (with "\" on Windows),
+// the proposed name chosen.
+TEST(QtTexts, TheOpenDialogStartsInItsFolderWithTheProposedName) {
+    TempProgramFolder pf(false);
+    std::filesystem::create_directories(pf / "UserData");
+    const QString dir = QDir::toNativeSeparators(QString::fromStdString(PathText(pf / "UserData")));
+    QString shownDir, shownName;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        shownDir = QDir::toNativeSeparators(d->directory().absolutePath());
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shownName = name->text();
+        d->reject();
+    });
+    EXPECT_TRUE(clsCommonDialog().OpenFile(nullptr, CsvFilter(), dir, QStringLiteral("KMATE-812.csv"),
+                                           QStringLiteral("ファイルを開く"), false, 1)
+                    .isEmpty());
+    EXPECT_EQ(shownDir.toStdString(), dir.toStdString());
+    EXPECT_EQ(shownName.toStdString(), "KMATE-812.csv");
 }
 
 TEST(AppIconTest, TheIconComesInEverySizeTheDesktopAsksFor) {

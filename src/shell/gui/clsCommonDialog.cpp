@@ -3,18 +3,24 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "support/FileAccess.h"
+
 namespace kujimate {
 
 namespace {
 clsCommonDialog::Script g_script;
 
 // Windows' own dialogs, as its players know them; elsewhere Qt's, which speak Japanese on
-// every desktop.
+// every desktop. Under wine too: its stand-in for Windows' dialog neither selects the proposed
+// name nor takes a typed path well from the keyboard.
+bool QtsOwnDialog() {
 #ifdef Q_OS_WIN
-constexpr bool QtsOwnDialog = false;
+    static const bool own = RunsUnderWine();
+    return own;
 #else
-constexpr bool QtsOwnDialog = true;
+    return true;
 #endif
+}
 
 QString StartPath(const QString& dir, const QString& name) {
     if (name.isEmpty()) return dir;
@@ -35,7 +41,7 @@ QString clsCommonDialog::OpenFile(QWidget* owner, const QString& filter, const Q
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setOption(QFileDialog::ReadOnly, false);
-    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -46,7 +52,7 @@ QString clsCommonDialog::SaveFile(QWidget* owner, const QString& filter, const Q
     QFileDialog d(owner, title, StartPath(dir, name), filter);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -56,7 +62,7 @@ QString clsCommonDialog::SelectFolder(QWidget* owner, const QString& dir, const 
     QFileDialog d(owner, title, dir);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly, true);
-    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog);
+    d.setOption(QFileDialog::DontUseNativeDialog, QtsOwnDialog());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
