@@ -1,9 +1,10 @@
 // The Check tab on the offscreen platform with 1,000,000 singles: showing the tab, a click on
-// the multi-result grid (with the panel of chances), a page flip and the grade sort from its
-// button, each with the repaint that follows.
+// the multi-result grid (with the panel of chances) and its undo and redo, a page flip and the
+// grade sort from its button, each with the repaint that follows.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -75,6 +76,34 @@ void MultiResultClick(benchmark::State& state) {
     h.w->Draw().SetKaisaikai(812);
 }
 BENCHMARK(MultiResultClick)->Arg(1)->Arg(0)->ArgName("official")->Unit(benchmark::kMillisecond);
+
+// Undo (redo:0) or redo (redo:1) of a click on the grid of a draw without a result: the grid
+// takes the entries back, the list is judged again and the cache file written, as a click does.
+void MultiResultUndo(benchmark::State& state) {
+    Harness& h = H();
+    h.w->Draw().SetKaisaikai(813);
+    h.Show(false);
+    QAccessible::queryAccessibleInterface(bench::Named(h.w.get(), QStringLiteral("結果")))
+        ->tableInterface()
+        ->cellAt(3, 0)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    QAction* step = h.w->Commands().Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Redo" : "mnuEdit_Undo"));
+    QAction* back = h.w->Commands().Action(QString::fromUtf8(state.range(0) ? "mnuEdit_Undo" : "mnuEdit_Redo"));
+    if (state.range(0)) back->trigger();
+    for (auto _ : state) {
+        step->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        back->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!state.range(0)) step->trigger();  // the click undone: the grid as it was
+    h.w->Draw().SetKaisaikai(812);
+}
+BENCHMARK(MultiResultUndo)->ArgName("redo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The worst case for the panel "当せん見込み": nothing known, so each click leaves ten or eleven
 // matches open.

@@ -5,6 +5,7 @@ namespace kujimate {
 void clsTMultiResult::Refresh(bool byUser) {
     if (Redraw) Redraw();
     if (states_ == snapshot_) return;
+    previous_ = snapshot_;
     snapshot_ = states_;
     if (Change) Change(byUser);
 }

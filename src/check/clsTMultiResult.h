@@ -34,6 +34,8 @@ public:
     void SetPopup(int index);
 
     const ResultStates& States() const { return states_; }
+    // The states as they were before the last Change.
+    const ResultStates& Previous() const { return previous_; }
     // The symbol in grid column 1..3 of row 2..12.
     std::string Text(int column, int row) const;
     static int CodeOfColumn(int column) { return column == 1 ? 1 : column == 2 ? 0 : 2; }
@@ -43,6 +45,7 @@ private:
 
     ResultStates states_{};
     ResultStates snapshot_{};
+    ResultStates previous_{};
     static inline const ResultRecord noRecord_{};
     const ResultRecord* record_ = &noRecord_;
     int lastMatch_ = -1;

@@ -136,11 +136,23 @@ void clsTResult::LoadResultTemp(ResultStates& states) {
 }
 
 void clsTResult::SaveResultTemp() {
-    if (!useResultTemp_ || official_ || kaisaikai_ <= 0) return;
+    if (!useResultTemp_ || official_) return;
+    WriteResultTemp(kaisaikai_, kumi_, multi_.States());
+}
+
+void clsTResult::WriteResultTemp(int32_t kaisaikai, const std::string& kumi, const ResultStates& states) {
+    if (kaisaikai <= 0) return;
     std::string text;
-    for (const auto& m : multi_.States())
+    for (const auto& m : states)
         text += std::to_string(m[0]) + "," + std::to_string(m[1]) + "," + std::to_string(m[2]) + CrLf;
-    clsFileStream().SaveToFile(GetResultTempPath(kaisaikai_, kumi_), text);
+    clsFileStream().SaveToFile(GetResultTempPath(kaisaikai, kumi), text);
+}
+
+bool clsTResult::SetEntries(const ResultStates& states) {
+    if (official_) return false;
+    multi_.SetValue(states);
+    SaveResultTemp();
+    return true;
 }
 
 void clsTResult::Clear() {
@@ -243,7 +255,11 @@ void clsTResult::ShowPage_Sub(int32_t page) {
 void clsTResult::OnChange(bool byUser) {
     JudgeSingle_Sub(reveal_ == 11);
     ShowPage_Sub(page_);
-    if (byUser) SaveResultTemp();
+    if (!byUser) return;
+    SaveResultTemp();
+    // What the cache file keeps can be taken back; a click beside an official result is
+    // replaced by the next reveal anyway.
+    if (!official_ && kaisaikai_ > 0) Entered(ResultEntry{kaisaikai_, kumi_, multi_.Previous(), multi_.States()});
 }
 
 void clsTResult::SetSingleFrame(const SingleFrame& lngValue, const SingleFrameFlags& blnVisible) {

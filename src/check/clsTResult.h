@@ -51,6 +51,9 @@ public:
     // After every judging of the list (a new list, a reveal, a click on the result grid):
     // panels beside the View's follow it and read the public state below.
     Event<> Judged;
+    // A click or "中止" changed the user's entries of a draw without an official result, the
+    // entries its cache file keeps.
+    Event<const ResultEntry&> Entered;
 
     clsTResult();
     clsTResult(const clsTResult&) = delete;
@@ -85,17 +88,25 @@ public:
     // A click on the composition view: it flips its display, and hides when back at counts.
     void CountClick(int column, int row);
     void SetPopup(int index) { multi_.SetPopup(index); }
+    // Undo and redo of an entry of the draw loaded here: the grid takes the entries, the list is
+    // judged and the cache file written as after a click; no Entered. False for a draw with an
+    // official result, whose entries are gone.
+    bool SetEntries(const ResultStates& states);
     void MultiResultClick(int button, int column, int row) { multi_.MouseClick(button, column, row); }
     void MovePrevious() { ShowPage_Sub(std::max(page_ - 1, 0)); }
     void MoveNext() { ShowPage_Sub(std::min(page_ + 1, lastPage_)); }
 
     static std::string GetResultTempPath(int32_t lngKaisaikai, const std::string& strKumi);
+    // The cache file of a draw, as a click on its grid writes it (nothing for a draw number
+    // below 1).
+    static void WriteResultTemp(int32_t kaisaikai, const std::string& kumi, const ResultStates& states);
 
     int32_t RevealCount() const { return reveal_; }
     int32_t Count() const { return count_; }
     // The judged list, its first Count() singles.
     const std::vector<int32_t>& Singles() const { return *singles_; }
     int32_t Kaisaikai() const { return kaisaikai_; }
+    const std::string& Kumi() const { return kumi_; }
     int32_t Page() const { return page_; }
     int32_t LastPage() const { return lastPage_; }
     const std::vector<uint8_t>& Grades() const { return grades_; }

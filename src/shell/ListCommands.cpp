@@ -25,7 +25,7 @@ bool JSingleDel(clsTDocument& doc) {
         return true;
     }
     const auto oldCount = static_cast<int64_t>(list.size());
-    doc.RemoveFlagged(*later);
+    doc.RemoveDuplicates(*later);
     AppMessage("重複したシングルを消去しました" + std::string(CrLf) + "シングル総数：" + FormatNumber(oldCount, "#,##0") +
                    " → " + FormatNumber(static_cast<int64_t>(doc.Count()), "#,##0"),
                MsgIcon::Information);

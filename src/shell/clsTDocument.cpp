@@ -13,21 +13,46 @@ namespace {
 class StateWatch {
 public:
     StateWatch(const clsTDocument& d)
-        : d_(d), changed_(d.IsChanged()), undo_(d.CanUndo()), redo_(d.CanRedo()), file_(d.CurrentFile()) {}
+        : d_(d), changed_(d.IsChanged()), undo_(d.UndoKind()), redo_(d.RedoKind()), file_(d.CurrentFile()) {}
     ~StateWatch() {
-        if (changed_ != d_.IsChanged() || undo_ != d_.CanUndo() || redo_ != d_.CanRedo() || file_ != d_.CurrentFile())
+        if (changed_ != d_.IsChanged() || undo_ != d_.UndoKind() || redo_ != d_.RedoKind() || file_ != d_.CurrentFile())
             d_.StateChanged();
     }
 
 private:
     const clsTDocument& d_;
-    bool changed_, undo_, redo_;
+    bool changed_;
+    std::optional<StepKind> undo_, redo_;
     std::string file_;
 };
 }  // namespace
 
+const char* StepNoun(StepKind kind) {
+    switch (kind) {
+        case StepKind::Mark: return "マーク";
+        case StepKind::Add: return "追加";
+        case StepKind::Delete: return "削除";
+        case StepKind::Dedupe: return "重複削除";
+        case StepKind::Sort: return "並び替え";
+        case StepKind::Import: return "取り込み";
+        case StepKind::ResultEntry: return "結果の入力";
+    }
+    return "";
+}
+
 size_t clsTDocument::Step::Bytes() const {
-    return sizeof(Step) + positions.capacity() * sizeof(int32_t) + values.capacity() * sizeof(int32_t);
+    return sizeof(Step) + positions.capacity() * sizeof(int32_t) + values.capacity() * sizeof(int32_t) +
+           (entry ? sizeof(ResultEntry) + entry->Kumi.capacity() : 0);
+}
+
+std::optional<StepKind> clsTDocument::UndoKind() const {
+    if (undo_.empty()) return std::nullopt;
+    return undo_.back().kind;
+}
+
+std::optional<StepKind> clsTDocument::RedoKind() const {
+    if (redo_.empty()) return std::nullopt;
+    return redo_.back().kind;
 }
 
 size_t clsTDocument::HeldStepBytes() const {
@@ -138,7 +163,7 @@ bool clsTDocument::ChangeValue(int32_t index, int32_t single) {
     if (singles_[static_cast<size_t>(index)] == single) return false;  // no step for no change
     StateWatch watch(*this);
     Step s;
-    s.kind = Step::Kind::Value;
+    s.kind = StepKind::Mark;
     s.id = nextId_++;
     s.index = index;
     s.before = singles_[static_cast<size_t>(index)];
@@ -153,7 +178,7 @@ bool clsTDocument::ChangeValue(int32_t index, int32_t single) {
 void clsTDocument::Append(int32_t single) {
     StateWatch watch(*this);
     Step s;
-    s.kind = Step::Kind::Append;
+    s.kind = StepKind::Add;
     s.id = nextId_++;
     s.after = single;
     Apply(s, true);
@@ -162,9 +187,9 @@ void clsTDocument::Append(int32_t single) {
     Done();
 }
 
-int32_t clsTDocument::RemoveFlagged(const std::vector<bool>& flags) {
+int32_t clsTDocument::Remove(const std::vector<bool>& flags, StepKind kind) {
     Step s;
-    s.kind = Step::Kind::Remove;
+    s.kind = kind;
     const size_t n = std::min(flags.size(), singles_.size());
     for (size_t i = 0; i < n; ++i)
         if (flags[i]) s.positions.push_back(static_cast<int32_t>(i));
@@ -184,7 +209,7 @@ int32_t clsTDocument::RemoveFlagged(const std::vector<bool>& flags) {
 void clsTDocument::Replace(std::vector<int32_t> list) {
     StateWatch watch(*this);
     Step s;
-    s.kind = Step::Kind::Replace;
+    s.kind = StepKind::Import;
     s.id = nextId_++;
     s.values = std::move(list);
     Apply(s, true);
@@ -210,7 +235,7 @@ bool clsTDocument::Reorder(const std::function<bool(std::vector<int32_t>&)>& sor
     for (size_t i = 0; i < sorted.size(); ++i)
         byValue[static_cast<size_t>(next[static_cast<size_t>(sorted[i])]++)] = static_cast<int32_t>(i);
     Step s;
-    s.kind = Step::Kind::Reorder;
+    s.kind = StepKind::Sort;
     s.positions.resize(sorted.size());
     next = first;
     for (size_t i = 0; i < singles_.size(); ++i) {
@@ -230,7 +255,7 @@ bool clsTDocument::Reorder(const std::function<bool(std::vector<int32_t>&)>& sor
 
 void clsTDocument::Apply(Step& s, bool forward) {
     switch (s.kind) {
-        case Step::Kind::Value: {
+        case StepKind::Mark: {
             const int32_t from = forward ? s.before : s.after;
             const int32_t to = forward ? s.after : s.before;
             singles_[static_cast<size_t>(s.index)] = to;
@@ -238,7 +263,7 @@ void clsTDocument::Apply(Step& s, bool forward) {
             AddToFrame(to, +1);
             break;
         }
-        case Step::Kind::Append:
+        case StepKind::Add:
             if (forward) {
                 singles_.push_back(s.after);
                 AddToFrame(s.after, +1);
@@ -247,7 +272,8 @@ void clsTDocument::Apply(Step& s, bool forward) {
                 AddToFrame(s.after, -1);
             }
             break;
-        case Step::Kind::Remove: {
+        case StepKind::Delete:
+        case StepKind::Dedupe: {
             std::vector<int32_t> out;
             if (forward) {
                 out.reserve(singles_.size() - s.positions.size());
@@ -273,11 +299,12 @@ void clsTDocument::Apply(Step& s, bool forward) {
             singles_ = std::move(out);
             break;
         }
-        case Step::Kind::Replace:
+        case StepKind::Import:
             std::swap(singles_, s.values);
             Recount();
             break;
-        case Step::Kind::Reorder: {
+        case StepKind::ResultEntry: break;  // the list stays; ResultMoved carries the entry
+        case StepKind::Sort: {
             std::vector<int32_t> out(singles_.size());
             const size_t n = std::min(out.size(), s.positions.size());
             if (forward)
@@ -296,35 +323,67 @@ void clsTDocument::ApplyHeld(Step& s, bool forward) {
     historyBytes_ += s.Bytes();
 }
 
+void clsTDocument::EnterResult(const ResultEntry& entry) {
+    if (entry.Before == entry.After) return;
+    StateWatch watch(*this);
+    Step s;
+    s.kind = StepKind::ResultEntry;
+    s.id = CurrentId();
+    s.entry = std::make_unique<const ResultEntry>(entry);
+    Push(std::move(s));
+}
+
+void clsTDocument::DropResultEntries(int32_t kaisaikai, const std::string& kumi) {
+    StateWatch watch(*this);
+    auto drop = [&](const Step& s) {
+        if (!s.entry || s.entry->Kaisaikai != kaisaikai || s.entry->Kumi != kumi) return false;
+        historyBytes_ -= s.Bytes();
+        return true;
+    };
+    // The list's states stay as they were: an entry carries the id of the state under it.
+    std::erase_if(undo_, drop);
+    std::erase_if(redo_, drop);
+}
+
 bool clsTDocument::Undo() {
     if (undo_.empty()) return false;
+    std::optional<ResultEntry> entry;
     {
         StateWatch watch(*this);
         Step s = std::move(undo_.back());
         undo_.pop_back();
-        ApplyHeld(s, false);
+        if (s.entry) entry = *s.entry;
+        else ApplyHeld(s, false);
         redo_.push_back(std::move(s));
         Trim();
-        FrameChanged();
-        Done();
+        if (!entry) {
+            FrameChanged();
+            Done();
+        }
     }
-    HistoryMoved();
+    if (entry) ResultMoved(*entry, true);
+    else HistoryMoved();
     return true;
 }
 
 bool clsTDocument::Redo() {
     if (redo_.empty()) return false;
+    std::optional<ResultEntry> entry;
     {
         StateWatch watch(*this);
         Step s = std::move(redo_.back());
         redo_.pop_back();
-        ApplyHeld(s, true);
+        if (s.entry) entry = *s.entry;
+        else ApplyHeld(s, true);
         undo_.push_back(std::move(s));
         Trim();
-        FrameChanged();
-        Done();
+        if (!entry) {
+            FrameChanged();
+            Done();
+        }
     }
-    HistoryMoved();
+    if (entry) ResultMoved(*entry, false);
+    else HistoryMoved();
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include "common/TestSupport.h"
 #include "shell/gui/Startup.h"
 #include "shell/gui/CheckTabController.h"
+#include "shell/gui/FileCommands.h"
+#include "singles/clsTClipImport.h"
 #include "shell/gui/frmMain.h"
 #include "ui/gui/clsPictureBox.h"
 #include "views/gui/clsTGame.h"
@@ -212,6 +214,133 @@ TEST_F(CheckTabTest, TheUsersMarksJudgeTheListAndAreKeptForTheDraw) {
     EXPECT_EQ(MultiCell(3, 4), "第3試合 2 ○");
     EXPECT_EQ(MultiCell(1, 3), "第2試合 1 －");
     EXPECT_TRUE(rec.Messages().empty());
+}
+
+// The user's entries are steps of the list's history: Ctrl+Z takes back the last entry (and
+// writes the cache file as a click would), not the list edit before it; they never make the
+// list changed; an entry belongs to its draw, also when undone on another tab or draw; the
+// draw's official result takes its entries' steps away; New clears them with the rest.
+TEST_F(CheckTabTest, TheUsersEntriesAreStepsOfTheHistoryAndBelongToTheirDraw) {
+    Start(813);
+    const fs::path list = folder / "UserData/KUJIMATE/KMATE-813.csv";
+    WriteBytes(list, "0,0,2,1,1,0,2,2,1,1,0\r\n1,0,2,1,1,0,2,2,1,1,0\r\n");  // FirstWrong, Exact
+    const std::string listBytes = ReadBytes(list);
+    w->Files().OpenFromOutside(QString::fromStdString(list.string()));
+    Trigger("mnuView_Menu", 2);
+    const QString title = w->windowTitle();
+    ASSERT_FALSE(title.endsWith("*"));
+    using Items = std::vector<std::pair<std::string, bool>>;
+    auto undoRedo = [&] {
+        const Items items = screen->MenuItems("編集(E)");
+        return items.size() < 2 ? Items{} : Items(items.begin(), items.begin() + 2);
+    };
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto key = [&](Qt::Key k) { QTest::keyClick(w.get(), k, Qt::ControlModifier); };
+    const fs::path cache = folder / "SysData/Temp/BIG1000_Result_813.dat";
+    // The cache file: match 1 "○" on a home win, match 2 called off, match 3 "○" on 2.
+    auto lines = [](const char* m1, const char* m2, const char* m3) {
+        std::string t = std::string(m1) + "\r\n" + m2 + "\r\n" + m3 + "\r\n";
+        for (int g = 3; g < 11; ++g) t += "0,0,0\r\n";
+        return t;
+    };
+
+    screen->Click(Multi, 1, 2);
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "0,0,0", "0,0,0"));
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) 結果の入力", true}, {"やり直し(R)", false}}));
+    screen->Click(Multi, 2, 3, Qt::RightButton);
+    w->Commands().Menu("mnuPopup7")->close();
+    Trigger("mnuPopup7_Class", 0);
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,0"));
+    QTest::mouseClick(screen->Widget("当せん数順"), Qt::LeftButton);  // grade 1 first
+    EXPECT_EQ(w->Document().Singles()[0], DigitsToSingle(Exact));
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) 並び替え", true}, {"やり直し(R)", false}}));
+    screen->Click(Multi, 3, 4);
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,2"));
+    EXPECT_EQ(w->windowTitle(), title + "*");
+
+    // Back one step at a time: the entry, the sort, the two entries before it.
+    key(Qt::Key_Z);
+    EXPECT_EQ(MultiCell(3, 4), "第3試合 2");
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,0"));
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) 並び替え", true}, {"やり直し(R) 結果の入力", true}}));
+    key(Qt::Key_Z);
+    EXPECT_EQ(w->Document().Singles()[0], DigitsToSingle(FirstWrong));
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1 －");  // the entries stay as they were
+    key(Qt::Key_Z);
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1");
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "0,0,0", "0,0,0"));
+    EXPECT_EQ(Grade(1), "1");
+    EXPECT_EQ(Grade(2), "1");
+    key(Qt::Key_Z);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1");
+    EXPECT_EQ(ReadBytes(cache), lines("0,0,0", "0,0,0", "0,0,0"));
+    EXPECT_EQ(Grade(1), "2");
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U)", false}, {"やり直し(R) 結果の入力", true}}));
+    EXPECT_EQ(w->windowTitle(), title);
+
+    // Redo puts them back.
+    key(Qt::Key_Y);
+    key(Qt::Key_Y);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1 ○");
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1 －");
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,0"));
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) 結果の入力", true}, {"やり直し(R) 並び替え", true}}));
+    EXPECT_EQ(w->windowTitle(), title);
+
+    // Undone on another tab: the draw's cache file takes it, the status bar says so, and the
+    // tab shows it when it comes back.
+    Trigger("mnuView_Menu", 0);
+    key(Qt::Key_Z);
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "0,0,0", "0,0,0"));
+    EXPECT_TRUE(screen->Shown("第813回の結果の入力を元に戻しました"));
+    Trigger("mnuView_Menu", 2);
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1");
+    EXPECT_EQ(Grade(1), "1");
+
+    // Redone while another draw is shown: 813's file, not the grid of 814.
+    w->Draw().SetKaisaikai(814);
+    key(Qt::Key_Y);
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,0"));
+    EXPECT_FALSE(fs::exists(folder / "SysData/Temp/BIG1000_Result_814.dat"));
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1");
+    EXPECT_TRUE(screen->Shown("第813回の結果の入力をやり直しました"));
+    w->Draw().SetKaisaikai(813);
+    EXPECT_EQ(MultiCell(1, 3), "第2試合 1 －");
+
+    // None of it touched the list or its file; New takes the entries' steps with the rest.
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(ReadBytes(list), listBytes);
+    Trigger("mnuFile_New");
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U)", false}, {"やり直し(R)", false}}));
+    EXPECT_EQ(ReadBytes(cache), lines("0,2,0", "3,3,3", "0,0,0"));
+    EXPECT_TRUE(rec.Messages().empty());
+}
+
+// Once the draw's official result is in, its entries are gone: undo skips nothing it could
+// still take back, and never puts old entries over the results.
+TEST_F(CheckTabTest, AnOfficialResultTakesTheDrawsEntriesOutOfTheHistory) {
+    Start(812);
+    Import({Exact});
+    screen->Click(Multi, 2, 2);  // "○" on 0 for match 1
+    ASSERT_EQ(MultiCell(2, 2), "第1試合 0 ○");
+    w->Draw().SetKaisaikai(813);
+    screen->Click(Multi, 1, 2);  // an entry of 813
+    EXPECT_EQ(w->Document().UndoKind(), StepKind::ResultEntry);
+    Store("Result");
+    w->Draw().SetKaisaikai(812);
+    // 813's entry stays; 812's went with its result.
+    Trigger("mnuEdit_Undo");
+    EXPECT_EQ(ReadBytes(folder / "SysData/Temp/BIG1000_Result_813.dat").substr(0, 7), "0,0,0\r\n");
+    EXPECT_EQ(w->Document().UndoKind(), StepKind::Import);
+    EXPECT_EQ(MultiCell(2, 2), "第1試合 0");
+    Trigger("mnuEdit_Undo");
+    EXPECT_TRUE(w->Document().Singles().empty());
+    EXPECT_FALSE(w->Document().CanUndo());
+    QTest::mouseClick(screen->Widget("全ての結果を表示"), Qt::LeftButton);
+    EXPECT_EQ(MultiCell(1, 2), "第1試合 1 ◎");
+    EXPECT_FALSE(fs::exists(folder / "SysData/Temp/BIG1000_Result_812.dat"));
 }
 
 TEST_F(CheckTabTest, PagesOfTenAndTheCompositionView) {

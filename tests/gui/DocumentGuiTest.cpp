@@ -180,36 +180,50 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    // The Edit menu's first two items as a screen reader reads them; nothing to undo or redo.
+    using Items = std::vector<std::pair<std::string, bool>>;
+    auto undoRedo = [&] {
+        const Items items = screen->MenuItems("編集(E)");
+        return items.size() < 2 ? Items{} : Items(items.begin(), items.begin() + 2);
+    };
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U)", false}, {"やり直し(R)", false}}));
 
+    // Each kind of step, and the noun the undo item names it by.
     std::vector<std::vector<int32_t>> shown{Singles()};
     std::vector<SingleFrame> frames{w->Document().Frame()};
-    auto step = [&] {
+    std::vector<std::string> nouns{""};
+    auto step = [&](const char* noun) {
         shown.push_back(Singles());
         frames.push_back(w->Document().Frame());
+        nouns.push_back(noun);
+        EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) " + nouns.back(), true}, {"やり直し(R)", false}})) << noun;
     };
     Press("1 第1試合 2");  // a mark press
-    step();
+    step("マーク");
     Trigger("mnuEdit_SingleAdd");
-    step();
+    step("追加");
     Press("2");  // the second card's number selects it
     rec.answers = {true};
     Trigger("mnuEdit_SingleDel");
-    step();
+    step("削除");
     rec.Clear();
     Trigger("mnuEdit_JSingleDel");
-    step();
+    step("重複削除");
     Trigger("mnuEdit_Sort_Mark", 0);  // home wins
-    step();
+    step("並び替え");
     QApplication::clipboard()->setText("10210210210\r\n22222222222\r\n");
     Trigger("mnuTool_ClipImport_Class", 0);
-    step();
+    step("取り込み");
     for (size_t i = 1; i < shown.size(); ++i) ASSERT_NE(shown[i], shown[i - 1]) << i;
     EXPECT_TRUE(undo->isEnabled());
 
+    // Undo names the step below, redo the one just taken back.
     for (size_t i = shown.size() - 1; i > 0; --i) {
         undo->trigger();
         ASSERT_EQ(Singles(), shown[i - 1]) << i;
         ASSERT_EQ(w->Document().Frame(), frames[i - 1]) << i;
+        const std::string below = i > 1 ? "元に戻す(U) " + nouns[i - 1] : "元に戻す(U)";
+        EXPECT_EQ(undoRedo(), (Items{{below, i > 1}, {"やり直し(R) " + nouns[i], true}})) << i;
     }
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");  // back at the saved list
@@ -218,6 +232,7 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
         ASSERT_EQ(Singles(), shown[i]) << i;
     }
     EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U) 取り込み", true}, {"やり直し(R)", false}}));
     undo->trigger();
     undo->trigger();
     Trigger("mnuView_Menu", 1);
@@ -226,11 +241,12 @@ TEST_F(DocumentGuiTest, UndoAndRedoWalkEveryKindOfChangeAndSaveWhatIsShown) {
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]");
     undo->trigger();  // past the saved point: changed again
     EXPECT_EQ(w->windowTitle(), Plain + " - [list.csv]*");
-    // Open clears the history.
+    // Open clears the history, and the items say so.
     rec.choices = {Answer::No};
     Open(users / "list.csv");
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undoRedo(), (Items{{"元に戻す(U)", false}, {"やり直し(R)", false}}));
 }
 
 // A file from which no single is read (a spreadsheet's CSV) is a failed open: the user is

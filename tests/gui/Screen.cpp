@@ -124,4 +124,24 @@ void Screen::Click(const QString& table, int column, int row, Qt::MouseButton bu
     QTest::mouseClick(surface, button, {}, surface->mapFromGlobal(c->rect().center()));
 }
 
+std::vector<std::pair<std::string, bool>> Screen::MenuItems(const QString& menu) const {
+    std::vector<std::pair<std::string, bool>> out;
+    QAccessibleInterface* title = Walk(QAccessible::queryAccessibleInterface(window_), [&](QAccessibleInterface* a) {
+        return a->role() == QAccessible::MenuItem && a->text(QAccessible::Name) == menu;
+    });
+    EXPECT_NE(title, nullptr) << "no menu " << menu.toStdString();
+    if (!title || !title->actionInterface()) return out;
+    title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QAccessibleInterface* popup = title->childCount() > 0 ? title->child(0) : nullptr;
+    EXPECT_TRUE(popup && Visible(popup)) << "menu " << menu.toStdString() << " did not open";
+    if (!popup || !Visible(popup)) return out;
+    for (int i = 0; i < popup->childCount(); ++i) {
+        QAccessibleInterface* item = popup->child(i);
+        if (Visible(item) && item->role() == QAccessible::MenuItem)
+            out.emplace_back(item->text(QAccessible::Name).toStdString(), !item->state().disabled);
+    }
+    title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    return out;
+}
+
 }  // namespace kujimate::test

@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +45,11 @@ public:
     QString CursorAt(const QString& name) const;
     // A click with the button on the cell's centre.
     void Click(const QString& table, int column, int row, Qt::MouseButton button = Qt::LeftButton) const;
+
+    // The items of the menu bar's menu named menu, read while it is open as a screen reader
+    // opens it, then closed again: each item's name in UTF-8 (Qt's names drop a caption's
+    // "&") and whether it is enabled; separators left out.
+    std::vector<std::pair<std::string, bool>> MenuItems(const QString& menu) const;
 
 private:
     QWidget* window_;

@@ -29,8 +29,14 @@ CheckTabController::CheckTabController(QWidget* page, MainContext& context)
     });
     // The list's file and the draw judged against: the red line when they disagree.
     doc.StateChanged.Connect([this] { widgets_->ShowListDraw(ListDrawLine()); });
+    // The user's result entries are steps of the list's history.
+    presenter_.Entered.Connect([this](const ResultEntry& entry) { ctx_.document.EnterResult(entry); });
+    doc.ResultMoved.Connect([this](const ResultEntry& entry, bool undone) { TakeEntries(entry, undone); });
     // Another draw while shown: its results and the game table, the list judged anew.
     ctx_.draw.KaisaikaiChange.Connect([this](int32_t, const std::string&) {
+        // Its official result replaces the user's entries for good (the cache file goes the
+        // next time the tab shows it): undo has nothing left to take back there.
+        if (ctx_.draw.Result().DrawNo > 0) ctx_.document.DropResultEntries(ctx_.draw.Kaisaikai(), ctx_.draw.Kumi());
         widgets_->ShowListDraw(ListDrawLine());
         if (!Shown() || waiting_) return;
         ShowDraw();
@@ -89,6 +95,20 @@ void CheckTabController::SetResultViewButtons() {
     const bool on = presenter_.RevealButtonsEnabled();
     ctx_.commands.SetEnabled(QStringLiteral("cmdResultViewNext"), -1, on);
     ctx_.commands.SetEnabled(QStringLiteral("cmdResultViewAll"), -1, on);
+}
+
+// An entry belongs to its draw: on the grid when the tab shows that draw, else into the draw's
+// cache file, which the tab reads the next time it shows the draw; the status bar says so then.
+void CheckTabController::TakeEntries(const ResultEntry& entry, bool undone) {
+    const ResultStates& states = undone ? entry.Before : entry.After;
+    if (Shown() && presenter_.Kaisaikai() == entry.Kaisaikai && presenter_.Kumi() == entry.Kumi) {
+        presenter_.SetEntries(states);
+        return;
+    }
+    clsTResult::WriteResultTemp(entry.Kaisaikai, entry.Kumi, states);
+    ctx_.Note(QStringLiteral("第%1回の結果の入力を%2")
+                  .arg(entry.Kaisaikai)
+                  .arg(undone ? QStringLiteral("元に戻しました") : QStringLiteral("やり直しました")));
 }
 
 void CheckTabController::SortResult() {

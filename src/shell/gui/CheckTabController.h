@@ -2,7 +2,8 @@
 // The Check tab: owns the result controller (clsTResult) and the tab's panels, hands them
 // the current draw and the user's list when shown, follows the document (its composition,
 // another list, undo and redo) and the draw, and runs the tab's commands: the reveal
-// buttons, the grade sort and "中止" of the result grid's pop-up menu. The panels are the
+// buttons, the grade sort and "中止" of the result grid's pop-up menu. The user's entries on
+// the result grid go into the document's history as steps, and come back from it. The panels are the
 // widgets' (CheckTab); a panel of another kind, as the chances panel, is a widget of its own
 // on the page that follows the presenter's Judged and takes from Show what it needs of the draw.
 #include "check/clsTResult.h"
@@ -39,6 +40,8 @@ private:
     void ShowDraw();
     void SetResultViewButtons();
     void SortResult();
+    // Undo (undone) or redo of a result entry.
+    void TakeEntries(const ResultEntry& entry, bool undone);
 
     clsTResult presenter_;
     CheckTab* widgets_;

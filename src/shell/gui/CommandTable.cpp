@@ -234,6 +234,14 @@ void CommandTable::SetEnabled(const QString& id, int index, bool enabled) { Acti
 
 void CommandTable::SetChecked(const QString& id, int index, bool checked) { Action(id, index)->setChecked(checked); }
 
+void CommandTable::SetCaption(const QString& id, int index, const QString& caption) { Action(id, index)->setText(caption); }
+
+QString CommandTable::TableCaption(const QString& id, int index) {
+    for (const Row& r : Rows())
+        if (Text(r.id) == id && r.index == index && r.kind != Kind::Menu && r.kind != Kind::Popup) return Text(r.caption);
+    return {};
+}
+
 void CommandTable::Refresh() {
     if (!condition_) return;
     for (const auto& [key, when] : when_)

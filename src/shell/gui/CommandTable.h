@@ -84,6 +84,10 @@ public:
     bool IsChecked(const QString& id, int index = -1) const;
     void SetEnabled(const QString& id, int index, bool enabled);
     void SetChecked(const QString& id, int index, bool checked);
+    // The caption, where it says more than the table's (the undo item names its step).
+    void SetCaption(const QString& id, int index, const QString& caption);
+    // The caption as the table gives it.
+    static QString TableCaption(const QString& id, int index = -1);
     // Enables every command by its condition.
     void Refresh();
 

@@ -28,6 +28,18 @@ EditCommands::EditCommands(MainContext& context, QObject* parent) : QObject(pare
     c.On(QStringLiteral("mnuEdit_JSingleDel"), [this] { DeleteDuplicates(); });
     for (int i = 3; i <= 4; ++i) c.On(QStringLiteral("mnuTool_Clipboard_Class"), i, [this, i] { ClipboardCopy(i); });
     c.On(QStringLiteral("mnuTool_ClipImport_Class"), 0, [this] { ClipboardImport(0); });
+    ctx_.document.StateChanged.Connect([this] { NameSteps(); });
+}
+
+void EditCommands::NameSteps() {
+    const clsTDocument& doc = ctx_.document;
+    auto name = [this](const char* id, std::optional<StepKind> kind) {
+        const QString caption = CommandTable::TableCaption(QString::fromUtf8(id));
+        ctx_.commands.SetCaption(QString::fromUtf8(id), -1,
+                                 kind ? caption + QLatin1Char(' ') + QString::fromUtf8(StepNoun(*kind)) : caption);
+    };
+    name("mnuEdit_Undo", doc.UndoKind());
+    name("mnuEdit_Redo", doc.RedoKind());
 }
 
 void EditCommands::Sort(int sortKind, int index) {

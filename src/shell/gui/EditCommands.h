@@ -1,7 +1,8 @@
 #pragma once
-// The commands that work on the whole list, whichever tab is shown: undo and redo, the sorts
-// by payout, marks and popularity, duplicate removal, and the clipboard's copy and import.
-// Each change is an edit of the user's document; the tabs follow it.
+// The commands that work on the whole list, whichever tab is shown: undo and redo (of the
+// list's steps and of the Check tab's result entries), the sorts by payout, marks and
+// popularity, duplicate removal, and the clipboard's copy and import. Each change is an edit
+// of the user's document; the tabs follow it.
 #include <QObject>
 
 #include "shell/gui/MainContext.h"
@@ -19,6 +20,8 @@ private:
     void DeleteDuplicates();
     void ClipboardCopy(int index);
     void ClipboardImport(int index);
+    // The undo and redo items name the step they would take back or put back.
+    void NameSteps();
 
     MainContext& ctx_;
 };
