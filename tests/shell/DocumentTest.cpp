@@ -256,8 +256,12 @@ TEST_P(DocumentRandom, EditsUndosRedosSavesAndOpensMatchAPlainModelAndKeepTheHis
         ASSERT_EQ(doc.HistoryBytes(), doc.HeldStepBytes()) << "step " << step;
         ASSERT_LE(doc.HistoryBytes(), limit) << "step " << step;
         // The steps the bound keeps are the model's nearest ones.
-        if (doc.CanUndo()) ASSERT_EQ(doc.UndoKind(), m.Top(m.undo)) << "step " << step;
-        if (doc.CanRedo()) ASSERT_EQ(doc.RedoKind(), m.Top(m.redo)) << "step " << step;
+        if (doc.CanUndo()) {
+            ASSERT_EQ(doc.UndoKind(), m.Top(m.undo)) << "step " << step;
+        }
+        if (doc.CanRedo()) {
+            ASSERT_EQ(doc.RedoKind(), m.Top(m.redo)) << "step " << step;
+        }
         if (!bounded) {
             ASSERT_EQ(doc.CanUndo(), !m.undo.empty()) << "step " << step;
             ASSERT_EQ(doc.CanRedo(), !m.redo.empty()) << "step " << step;
