@@ -126,12 +126,21 @@ int clsAtomicFileWriter::Commit() {
         const std::wstring target = WideFromUtf8(target_);
         const std::wstring temp = WideFromUtf8(temp_);
         // ReplaceFileW keeps the old file's attributes and security; a new file is moved in.
-        bool done = ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
+        const DWORD before = ::GetFileAttributesW(target.c_str());
+        bool done = before != INVALID_FILE_ATTRIBUTES &&
                     ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                                    nullptr);
         if (!done &&
             !::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             err = ErrnoFromWin32(::GetLastError());
+        // A hidden list stays hidden, also where the move was taken or the system's replace
+        // drops the attributes (wine's does).
+        constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (!err && before != INVALID_FILE_ATTRIBUTES && (before & kept)) {
+            const DWORD now = ::GetFileAttributesW(target.c_str());
+            if (now != INVALID_FILE_ATTRIBUTES && (now & kept) != (before & kept))
+                ::SetFileAttributesW(target.c_str(), (now & ~kept) | (before & kept));
+        }
     }
     if (err) {
         Abort();

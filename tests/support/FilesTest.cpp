@@ -238,6 +238,20 @@ TEST_F(FileStreamTest, FailedSaveKeepsTheOldFileByteForByte) {
 
 // Temporaries of a save that was killed are cleared by the next save of the same target,
 // and nothing else is.
+#ifdef _WIN32
+// A list the user hid stays hidden after a save, and its text is the new one.
+TEST_F(FileStreamTest, AHiddenFileStaysHiddenAfterASave) {
+    ASSERT_TRUE(fs_.SaveToFile("KMATE-1521.csv", "1,0,2\r\n"));
+    const std::wstring w = WideFromUtf8(PathText(pf / "KMATE-1521.csv"));
+    ASSERT_TRUE(::SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(fs_.SaveToFile("KMATE-1521.csv", "2,2,2\r\n"));
+    EXPECT_NE(::GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    std::string back;
+    ASSERT_TRUE(fs_.LoadFromFile("KMATE-1521.csv", back));
+    EXPECT_EQ(back, "2,2,2\r\n");
+}
+#endif
+
 TEST_F(FileStreamTest, ASaveRemovesLeftoverTemporariesOfItsOwnTarget) {
     const fs::path dir = pf / "d";
     const std::vector<std::string> leftovers = {"t.xml.tmp.AbC123", "t.xml.tmp.zzzzzz", "t.xml.tmp.000000"};
