@@ -345,44 +345,27 @@ void clsTDocument::DropResultEntries(int32_t kaisaikai, const std::string& kumi)
     std::erase_if(redo_, drop);
 }
 
-bool clsTDocument::Undo() {
-    if (undo_.empty()) return false;
-    std::optional<ResultEntry> entry;
-    {
-        StateWatch watch(*this);
-        Step s = std::move(undo_.back());
-        undo_.pop_back();
-        if (s.entry) entry = *s.entry;
-        else ApplyHeld(s, false);
-        redo_.push_back(std::move(s));
-        Trim();
-        if (!entry) {
-            FrameChanged();
-            Done();
-        }
-    }
-    if (entry) ResultMoved(*entry, true);
-    else HistoryMoved();
-    return true;
-}
+bool clsTDocument::Undo() { return MoveStep(undo_, redo_, false); }
+bool clsTDocument::Redo() { return MoveStep(redo_, undo_, true); }
 
-bool clsTDocument::Redo() {
-    if (redo_.empty()) return false;
+template <class From, class To>
+bool clsTDocument::MoveStep(From& from, To& to, bool forward) {
+    if (from.empty()) return false;
     std::optional<ResultEntry> entry;
     {
         StateWatch watch(*this);
-        Step s = std::move(redo_.back());
-        redo_.pop_back();
+        Step s = std::move(from.back());
+        from.pop_back();
         if (s.entry) entry = *s.entry;
-        else ApplyHeld(s, true);
-        undo_.push_back(std::move(s));
+        else ApplyHeld(s, forward);
+        to.push_back(std::move(s));
         Trim();
         if (!entry) {
             FrameChanged();
             Done();
         }
     }
-    if (entry) ResultMoved(*entry, false);
+    if (entry) ResultMoved(*entry, !forward);
     else HistoryMoved();
     return true;
 }

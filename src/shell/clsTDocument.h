@@ -108,6 +108,9 @@ private:
     void Push(Step step);
     // Drops the oldest steps while the history is above its bound.
     void Trim();
+    // Undo (forward false) or redo: the newest step of one side applied and put on the other.
+    template <class From, class To>
+    bool MoveStep(From& from, To& to, bool forward);
     void Apply(Step& step, bool forward);
     // Apply for a step the history holds: an Import step swaps its list with the list's,
     // so its size is counted again.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -83,6 +84,14 @@ void WriteSjisLines(const fs::path& p, const std::vector<std::string>& lines) {
 }
 
 std::string Fixture(const std::string& rel) { return (fs::path(KUJIMATE_FIXTURES) / rel).string(); }
+
+void StoreDraw812(const fs::path& folder, const std::string& kind) {
+    std::string lower = kind;
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    const fs::path dir = folder / ("SysData/BIG1000_" + kind);
+    fs::create_directories(dir);
+    fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"), dir / ("big1000_" + lower + "_812.xml"));
+}
 
 #ifdef _WIN32
 // cmd.exe: the whole text in double quotes (no test path holds one).

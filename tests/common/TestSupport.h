@@ -52,6 +52,9 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
 // Writes UTF-8 text as code page 932 with the lines joined by CR LF.
 void WriteSjisLines(const std::filesystem::path& p, const std::vector<std::string>& lines);
 std::string Fixture(const std::string& rel);
+// Puts draw 812's stored file of one kind ("Schedule", "Vote" or "Result") into the program
+// folder, where a download would have left it.
+void StoreDraw812(const std::filesystem::path& folder, const std::string& kind);
 
 // Runs a command line, capturing stdout and stderr and the exit status.
 struct RunResult {

@@ -74,13 +74,7 @@ void Press(QAccessibleInterface* a) {
 class ChancesPanelTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        for (std::string kind : {"Schedule", "Vote", "Result"}) {
-            std::string lower = kind;
-            lower[0] = static_cast<char>(std::tolower(lower[0]));
-            fs::create_directories(folder / ("SysData/BIG1000_" + kind));
-            fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"),
-                          folder / ("SysData/BIG1000_" + kind) / ("big1000_" + lower + "_812.xml"));
-        }
+        for (const char* kind : {"Schedule", "Vote", "Result"}) StoreDraw812(folder.Path(), kind);
         clsXmlVote xml;
         ASSERT_TRUE(xml.XmlLoad(Fixture("drawdata/big1000_vote_812.xml")));
         vote = xml.GetRecord();

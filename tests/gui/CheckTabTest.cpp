@@ -52,13 +52,7 @@ protected:
     void TearDown() override {
         if (w) w->close();
     }
-    void Store(const std::string& kind) {
-        std::string lower = kind;
-        lower[0] = static_cast<char>(std::tolower(lower[0]));
-        fs::create_directories(folder / ("SysData/BIG1000_" + kind));
-        fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"),
-                      folder / ("SysData/BIG1000_" + kind) / ("big1000_" + lower + "_812.xml"));
-    }
+    void Store(const std::string& kind) { StoreDraw812(folder.Path(), kind); }
     void Start(int32_t draw, bool all = false) {
         WriteSjisLines(folder / "SysData/KUJIMATE.ini",
                        {"Kaisaikai = " + std::to_string(draw), std::string("ResultAll = ") + (all ? "1" : "0")});

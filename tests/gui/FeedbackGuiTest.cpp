@@ -59,13 +59,7 @@ QWidget* WidgetOf(QAccessibleInterface* a) { return a ? qobject_cast<QWidget*>(a
 class FeedbackGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
-        for (std::string kind : {"Schedule", "Vote", "Result"}) {
-            std::string lower = kind;
-            lower[0] = static_cast<char>(std::tolower(lower[0]));
-            fs::create_directories(folder / ("SysData/BIG1000_" + kind));
-            fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"),
-                          folder / ("SysData/BIG1000_" + kind) / ("big1000_" + lower + "_812.xml"));
-        }
+        for (const char* kind : {"Schedule", "Vote", "Result"}) StoreDraw812(folder.Path(), kind);
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 812", "ResultAll = 1"});
         services.InstallDialogScript([this](const clsCommonDialog::Request&) { return answer; });
         fs::create_directories(user);

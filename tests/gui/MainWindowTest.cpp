@@ -58,13 +58,7 @@ protected:
         ASSERT_NE(w, nullptr);
         screen.emplace(w.get());
     }
-    void StoreGolden(const std::string& kind) {
-        fs::create_directories(folder / ("SysData/BIG1000_" + kind));
-        std::string lower = kind;
-        lower[0] = static_cast<char>(std::tolower(lower[0]));
-        fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"),
-                      folder / ("SysData/BIG1000_" + kind) / ("big1000_" + lower + "_812.xml"));
-    }
+    void StoreGolden(const std::string& kind) { StoreDraw812(folder.Path(), kind); }
     void Trigger(const char* id, int index = -1) { w->Commands().Trigger(QString::fromUtf8(id), index); }
     QLineEdit* Entry() { return qobject_cast<QLineEdit*>(screen->Widget("開催回")); }
     // The button of an official download, in its frame.

@@ -55,13 +55,7 @@ class SingleTabGuiTest : public ServicesFixture<GuiServices> {
 protected:
     void SetUp() override {
         services.Install({.clock = &clock});
-        for (const char* kind : {"Schedule", "Vote"}) {
-            std::string lower = kind;
-            lower[0] = static_cast<char>(std::tolower(lower[0]));
-            fs::create_directories(folder / ("SysData/BIG1000_" + std::string(kind)));
-            fs::copy_file(Fixture("drawdata/big1000_" + lower + "_812.xml"),
-                          folder / ("SysData/BIG1000_" + std::string(kind)) / ("big1000_" + lower + "_812.xml"));
-        }
+        for (const char* kind : {"Schedule", "Vote"}) StoreDraw812(folder.Path(), kind);
         WriteSjisLines(folder / "SysData/KUJIMATE.ini", {"Kaisaikai = 812"});
         services.InstallDialogScript([this](const clsCommonDialog::Request&) { return answer; });
         w = StartMain();
